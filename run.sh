@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "thai-samples shows its windows on a desktop, and no desktop session was found." >&2
+    echo "Run ./run.sh inside a graphical desktop, or start Xvfb first (Xvfb :1 & DISPLAY=:1 ./run.sh)." >&2
+    exit 1
+fi
+exec build/thai-samples

@@ -1,0 +1,361 @@
+#include "formbuilder.h"
+
+#include "failure.h"
+#include "shapewidget.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// The colour that graphical buttons draw transparent when asked to.
+const QColor DefaultMaskColour(0xC0, 0xC0, 0xC0);
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QColor colourFor(Colour colour)
+{
+    if (colour < 0x80000000u)
+        return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const QPalette palette = QApplication::palette();
+    switch (colour & 0xFF) {
+    case 0x05: // window background
+        return palette.color(QPalette::Base);
+    case 0x08: // window text
+        return palette.color(QPalette::Text);
+    case 0x0D: // selection highlight
+        return palette.color(QPalette::Highlight);
+    case 0x0E: // highlighted text
+        return palette.color(QPalette::HighlightedText);
+    case 0x0F: // button face
+        return palette.color(QPalette::Button);
+    case 0x10: // button shadow
+        return palette.color(QPalette::Dark);
+    case 0x12: // button text
+        return palette.color(QPalette::ButtonText);
+    case 0x14: // light three-dimensional edge
+        return palette.color(QPalette::Light);
+    case 0x18: // tool-tip background
+        return palette.color(QPalette::ToolTipBase);
+    case 0x17: // tool-tip text
+        return palette.color(QPalette::ToolTipText);
+    }
+    throw Failure(Failure::Cause::Toolkit,
+                  QStringLiteral("ไม่รู้จักสีของระบบ %1").arg(colour, 8, 16, QChar(u'0')));
+}
+
+QPixmap picture(const char *path)
+{
+    QPixmap pixmap(text(path));
+    if (pixmap.isNull())
+        throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่พบรูปภาพ ") + text(path));
+    return pixmap;
+}
+
+QPixmap withoutMaskColour(const QPixmap &pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb mask = DefaultMaskColour.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == mask)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(image);
+}
+
+void paintBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void applyColours(QWidget *widget, const ControlRow &row)
+{
+    const bool filled = !(row.other.options & TransparentBackground);
+    const Colours &colours = row.colours;
+    switch (row.kind) {
+    case Kind::Label:
+        if (filled) {
+            const QColor face = QApplication::palette().color(QPalette::Button);
+            paintBackground(widget, QPalette::Window,
+                            colours.background ? colourFor(*colours.background) : face);
+        }
+        break;
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+        if (colours.background)
+            paintBackground(widget, QPalette::Base, colourFor(*colours.background));
+        break;
+    case Kind::CommandButton:
+        if (colours.background)
+            paintBackground(widget, QPalette::Button, colourFor(*colours.background));
+        break;
+    default:
+        if (colours.background)
+            paintBackground(widget, QPalette::Window, colourFor(*colours.background));
+        break;
+    }
+    if (colours.text) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, colourFor(*colours.text));
+        palette.setColor(QPalette::Text, colourFor(*colours.text));
+        palette.setColor(QPalette::ButtonText, colourFor(*colours.text));
+        widget->setPalette(palette);
+    }
+}
+
+// Sizes in points are taken at 96 dots per inch, the resolution at which
+// 15 twips make a pixel, so that text keeps its designed size in the layout.
+QFont fontFor(const QFont &windowFont, const Font &font)
+{
+    QFont result = windowFont;
+    if (font.points > 0)
+        result.setPixelSize(qRound(font.points * 96 / 72));
+    result.setBold(font.style & Bold);
+    result.setItalic(font.style & Italic);
+    return result;
+}
+
+QWidget *commandButton(const ControlRow &row, QWidget *parent)
+{
+    if (!row.other.picture) {
+        auto *button = new QPushButton(text(row.caption), parent);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    QPixmap pixmap = picture(row.other.picture);
+    if (row.other.options & MaskColour)
+        pixmap = withoutMaskColour(pixmap);
+    auto *button = new QToolButton(parent);
+    button->setText(text(row.caption));
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(pixmap.deviceIndependentSize().toSize());
+    button->setToolButtonStyle(button->text().isEmpty() ? Qt::ToolButtonIconOnly
+                                                        : Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QWidget *label(const ControlRow &row, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop |
+                        (row.other.options & CentredText ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (row.other.options & SingleBorder)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setText(text(row.caption));
+    return label;
+}
+
+QWidget *textBox(const ControlRow &row, QWidget *parent)
+{
+    const unsigned options = row.other.options;
+    if (options & MultiLine) {
+        auto *box = new QPlainTextEdit(parent);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setTabChangesFocus(true);
+        box->setPlainText(text(row.caption));
+        if (options & ReadOnly) {
+            box->setReadOnly(true);
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                         Qt::TextSelectableByKeyboard);
+        }
+        return box;
+    }
+    auto *box = new QLineEdit(text(row.caption), parent);
+    box->setReadOnly(options & ReadOnly);
+    if (row.other.maxLength > 0)
+        box->setMaxLength(row.other.maxLength);
+    if (options & CentredText)
+        box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QWidget *comboBox(const ControlRow &row, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setEditable(row.other.options & Editable);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    if (box->isEditable())
+        box->setCompleter(nullptr);
+    box->addItems(row.other.items);
+    box->setCurrentIndex(-1);
+    box->setEditText(text(row.caption));
+    return box;
+}
+
+QWidget *listBox(const ControlRow &row, QWidget *parent)
+{
+    auto *box = new QListWidget(parent);
+    box->setSelectionMode(QAbstractItemView::SingleSelection);
+    box->addItems(row.other.items);
+    return box;
+}
+
+QWidget *shape(const ControlRow &row, QWidget *parent)
+{
+    std::optional<QColor> fill;
+    if (row.other.options & OpaqueFill)
+        fill = row.colours.background ? colourFor(*row.colours.background)
+                                      : QApplication::palette().color(QPalette::Base);
+    return new ShapeWidget(row.other.shape, fill, row.other.borderStyle, row.other.borderWidth,
+                           parent);
+}
+
+QWidget *createWidget(const ControlRow &row, QWidget *parent)
+{
+    switch (row.kind) {
+    case Kind::CommandButton:
+        return commandButton(row, parent);
+    case Kind::Label:
+        return label(row, parent);
+    case Kind::TextBox:
+        return textBox(row, parent);
+    case Kind::CheckBox:
+        return new QCheckBox(text(row.caption), parent);
+    case Kind::OptionButton:
+        return new QRadioButton(text(row.caption), parent);
+    case Kind::ComboBox:
+        return comboBox(row, parent);
+    case Kind::ListBox:
+        return listBox(row, parent);
+    case Kind::Frame:
+        return new QGroupBox(text(row.caption), parent);
+    case Kind::Shape:
+        return shape(row, parent);
+    case Kind::Timer:
+        break;
+    }
+    return nullptr;
+}
+
+QTimer *timer(const ControlRow &row, QWidget *window)
+{
+    auto *timer = new QTimer(window);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(row.other.interval);
+    if (!(row.other.options & Disabled))
+        timer->start();
+    return timer;
+}
+
+bool takesFocus(Kind kind)
+{
+    switch (kind) {
+    case Kind::CommandButton:
+    case Kind::TextBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A frame comes before the controls inside it in the table.
+QWidget *containerFor(const ControlRow &row, const BuiltForm &built, QWidget *window)
+{
+    if (!row.other.parent)
+        return window;
+    auto *frame = qobject_cast<QGroupBox *>(built.controls.value(text(row.other.parent)));
+    if (!frame)
+        throw Failure(Failure::Cause::Toolkit,
+                      QStringLiteral("ไม่พบกรอบ ") + text(row.other.parent));
+    return frame;
+}
+
+void placeWindow(QWidget *window, const WindowRow &row)
+{
+    window->setObjectName(text(row.name));
+    window->setWindowTitle(text(row.caption));
+    const QSize size(pixels(row.width), pixels(row.height));
+    if (row.left == System || row.top == System)
+        window->resize(size);
+    else
+        window->setGeometry(QRect(QPoint(pixels(row.left), pixels(row.top)), size));
+    if (row.colours.background)
+        paintBackground(window, QPalette::Window, colourFor(*row.colours.background));
+}
+
+void setFocusOrder(const Layout &layout, const BuiltForm &built)
+{
+    std::vector<const ControlRow *> focusable;
+    for (const ControlRow &row : layout.controls)
+        if (takesFocus(row.kind) && row.tab != NoTab)
+            focusable.push_back(&row);
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const ControlRow *a, const ControlRow *b) { return a->tab < b->tab; });
+    QWidget *previous = nullptr;
+    for (const ControlRow *row : focusable) {
+        auto *widget = static_cast<QWidget *>(built.controls.value(text(row->name)));
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    if (!focusable.empty())
+        static_cast<QWidget *>(built.controls.value(text(focusable.front()->name)))->setFocus();
+}
+
+} // namespace
+
+BuiltForm buildForm(QWidget *window, const Layout &layout)
+{
+    placeWindow(window, layout.window);
+    BuiltForm built;
+    if (layout.window.picture)
+        built.background = picture(layout.window.picture);
+
+    for (const ControlRow &row : layout.controls) {
+        const QString name = text(row.name);
+        if (built.controls.contains(name))
+            throw Failure(Failure::Cause::Toolkit, QStringLiteral("ชื่อซ้ำ ") + name);
+        built.kinds.insert(name, row.kind);
+        if (row.kind == Kind::Timer) {
+            built.controls.insert(name, timer(row, window));
+            continue;
+        }
+        QWidget *widget = createWidget(row, containerFor(row, built, window));
+        widget->setObjectName(name);
+        widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
+                            pixels(row.height));
+        widget->setFont(fontFor(window->font(), row.font));
+        if (!takesFocus(row.kind))
+            widget->setFocusPolicy(Qt::NoFocus);
+        applyColours(widget, row);
+        built.controls.insert(name, widget);
+    }
+
+    // Raising from the back row to the front one leaves the first row on top.
+    for (auto row = layout.controls.rbegin(); row != layout.controls.rend(); ++row)
+        if (row->kind != Kind::Timer)
+            static_cast<QWidget *>(built.controls.value(text(row->name)))->raise();
+
+    setFocusOrder(layout, built);
+    return built;
+}

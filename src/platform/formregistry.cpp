@@ -1,0 +1,74 @@
+#include "formregistry.h"
+
+#include "failure.h"
+#include "form.h"
+
+#include <memory>
+
+namespace {
+
+FormRegistry *currentRegistry = nullptr;
+
+} // namespace
+
+FormRegistry::FormRegistry()
+{
+    currentRegistry = this;
+}
+
+FormRegistry::~FormRegistry()
+{
+    for (Entry &entry : m_entries)
+        delete entry.window;
+    if (currentRegistry == this)
+        currentRegistry = nullptr;
+}
+
+FormRegistry &FormRegistry::current()
+{
+    if (!currentRegistry)
+        throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่มีทะเบียนหน้าต่าง"));
+    return *currentRegistry;
+}
+
+void FormRegistry::add(const QString &name, Builder build)
+{
+    m_entries.push_back({name, std::move(build), nullptr});
+}
+
+std::size_t FormRegistry::indexOf(const QString &name) const
+{
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].name == name)
+            return i;
+    throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่รู้จักหน้าต่าง ") + name);
+}
+
+Form *FormRegistry::window(const QString &name) const
+{
+    // A closed window is hidden at once and deleted when control returns to
+    // the event loop; from its close on, the form counts as closed.
+    Form *form = m_entries[indexOf(name)].window;
+    return form && !form->isHidden() ? form : nullptr;
+}
+
+Form *FormRegistry::open(const QString &name)
+{
+    Entry &entry = m_entries[indexOf(name)];
+    if (!window(name)) {
+        std::unique_ptr<Form> form(entry.build());
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->raiseLoad();
+        entry.window = form.release();
+    }
+    entry.window->show();
+    entry.window->raise();
+    entry.window->activateWindow();
+    return entry.window;
+}
+
+void FormRegistry::close(const QString &name)
+{
+    if (Form *form = window(name))
+        form->close();
+}

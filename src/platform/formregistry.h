@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class Form;
+
+// The table of the program's forms: each form's name, how to build its
+// window, and its live window, if any. There is at most one window per form.
+class FormRegistry
+{
+public:
+    using Builder = std::function<Form *()>;
+
+    // The registry that OpenForm and CloseForm act on while it lives.
+    FormRegistry();
+    ~FormRegistry();
+    FormRegistry(const FormRegistry &) = delete;
+    FormRegistry &operator=(const FormRegistry &) = delete;
+
+    static FormRegistry &current();
+
+    void add(const QString &name, Builder build);
+
+    // Builds the window afresh if the form is closed, raising Load before
+    // the first show; in every case shows it, in front and active.
+    Form *open(const QString &name);
+    // Destroys the form's window, if it is open.
+    void close(const QString &name);
+    // The form's live window, or nullptr when it is closed.
+    Form *window(const QString &name) const;
+
+private:
+    struct Entry
+    {
+        QString name;
+        Builder build;
+        QPointer<Form> window;
+    };
+
+    std::size_t indexOf(const QString &name) const;
+
+    std::vector<Entry> m_entries;
+};

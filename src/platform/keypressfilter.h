@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+// Raises KeyPress for every character typed into a text box, whether it
+// comes from a key or is committed by an input method (as Thai input methods
+// deliver text), before the character enters the box. Tab keeps moving the
+// focus and editing keys without a character pass untouched.
+class KeyPressFilter : public QObject
+{
+public:
+    // The handler may change the code; it returns false when it failed,
+    // and the character is then discarded.
+    using Handler = std::function<bool(int &keyAscii)>;
+
+    KeyPressFilter(QWidget *box, Handler handler);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString filtered(const QString &typed);
+    void type(const QString &text);
+
+    QWidget *m_box;
+    Handler m_handler;
+    bool m_typing = false;
+};

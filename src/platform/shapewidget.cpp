@@ -1,0 +1,54 @@
+#include "shapewidget.h"
+
+#include <QPainter>
+
+namespace {
+
+Qt::PenStyle penStyle(int borderStyle)
+{
+    switch (borderStyle) {
+    case NoBorder:
+        return Qt::NoPen;
+    case DashLine:
+        return Qt::DashLine;
+    case DotLine:
+        return Qt::DotLine;
+    case DashDotLine:
+        return Qt::DashDotLine;
+    case DashDotDotLine:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+} // namespace
+
+ShapeWidget::ShapeWidget(ShapeKind kind, std::optional<QColor> fill, int borderStyle,
+                         int borderWidth, QWidget *parent)
+    : QWidget(parent), m_kind(kind), m_fill(fill), m_borderStyle(borderStyle),
+      m_borderWidth(borderWidth)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(palette().color(QPalette::WindowText), m_borderWidth, penStyle(m_borderStyle));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(m_fill ? QBrush(*m_fill) : QBrush(Qt::NoBrush));
+
+    // The outline lies inside the shape's rectangle.
+    const qreal inset = pen.style() == Qt::NoPen ? 0 : m_borderWidth / 2.0;
+    const QRectF outline = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    if (m_kind == ShapeKind::RoundedRectangle) {
+        const qreal radius = qMin(outline.width(), outline.height()) / 4;
+        painter.drawRoundedRect(outline, radius, radius);
+    } else {
+        painter.drawRect(outline);
+    }
+}

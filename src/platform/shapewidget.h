@@ -1,0 +1,24 @@
+#pragma once
+
+#include "layout.h"
+
+#include <QColor>
+#include <QWidget>
+
+// A rectangle or rounded rectangle drawn on the window, under the controls
+// stored before it. It takes no focus and lets mouse clicks through.
+class ShapeWidget : public QWidget
+{
+public:
+    ShapeWidget(ShapeKind kind, std::optional<QColor> fill, int borderStyle, int borderWidth,
+                QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ShapeKind m_kind;
+    std::optional<QColor> m_fill;
+    int m_borderStyle;
+    int m_borderWidth;
+};

@@ -1,0 +1,24 @@
+#include "failure.h"
+#include "formregistry.h"
+#include "forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int, char *argv[])
+{
+    // The program reads no command line: the toolkit sees only its name.
+    int argc = 1;
+    char *args[] = {argv[0], nullptr};
+    QApplication app(argc, args);
+
+    FormRegistry forms;
+    addForms(forms);
+    try {
+        forms.open("Form_menu");
+    } catch (const Failure &failure) {
+        QMessageBox::critical(nullptr, QStringLiteral("เกิดข้อผิดพลาด"), failure.message());
+        return 1;
+    }
+    return app.exec();
+}

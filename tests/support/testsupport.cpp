@@ -1,0 +1,74 @@
+#include "testsupport.h"
+
+#include "form.h"
+#include "formregistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputMethodEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+QList<ShownBox> dismissBoxes(const std::function<void()> &action)
+{
+    QList<ShownBox> shown;
+    QPointer<QMessageBox> seen;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == seen || !box->isVisible())
+            return;
+        seen = box;
+        ShownBox record{box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton *button : box->buttons())
+            record.buttons << button->text();
+        shown << record;
+        box->buttons().first()->click();
+    });
+    watcher.start();
+    action();
+    // A box opened last may still be waiting for its first event.
+    QTest::qWait(0);
+    return shown;
+}
+
+Form *openForm(const QString &name)
+{
+    Form *form = FormRegistry::current().open(name);
+    if (!QTest::qWaitForWindowExposed(form))
+        qFatal("%s was not shown", qPrintable(name));
+    return form;
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void commitText(QWidget *widget, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void clickCheckable(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton *>(button);
+    const QRect area = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, area.center());
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}

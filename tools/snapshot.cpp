@@ -1,0 +1,60 @@
+// thai-snapshot DIR [FORM...]: builds each window (all twelve when none is
+// named) on Qt's offscreen platform, lets the clocks tick once, and writes
+// DIR/FORM.png.
+
+#include "failure.h"
+#include "form.h"
+#include "formregistry.h"
+#include "forms.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+const QStringList AllForms = {"Form_menu", "form1", "form2", "form3", "form4",  "form5",
+                              "form6",     "form7", "form8", "form9", "form10", "Form11"};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: thai-snapshot DIR [FORM...]\n");
+        return 2;
+    }
+    const QDir dir(arguments.takeFirst());
+    if (!dir.mkpath(".")) {
+        std::fprintf(stderr, "thai-snapshot: cannot create %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    const QStringList names = arguments.isEmpty() ? AllForms : arguments;
+
+    FormRegistry forms;
+    addForms(forms);
+    try {
+        for (const QString &name : names)
+            forms.open(name);
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "thai-snapshot: %s\n", qPrintable(failure.message()));
+        return 1;
+    }
+    // The clocks show the time from their first tick on.
+    QTest::qWait(800);
+
+    int failures = 0;
+    for (const QString &name : names) {
+        const QString file = dir.filePath(name + ".png");
+        if (!forms.window(name)->grab().save(file)) {
+            std::fprintf(stderr, "thai-snapshot: cannot write %s\n", qPrintable(file));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
