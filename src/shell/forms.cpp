@@ -4,6 +4,10 @@
 #include "formregistry.h"
 #include "placeholder.h"
 
+// The demonstration windows.
+
+// The calculator windows.
+
 namespace {
 
 template <typename Window>
@@ -12,12 +16,27 @@ Form *build()
     return new Window;
 }
 
+FormRegistry::Builder placeholder(const char *name)
+{
+    return [name] { return new Placeholder(name); };
+}
+
 } // namespace
 
 void addForms(FormRegistry &forms)
 {
     forms.add("Form_menu", build<Form_menu>);
-    for (const char *name : {"form1", "form2", "form3", "form4", "form5", "form6", "form7",
-                             "form8", "form9", "form10", "Form11"})
-        forms.add(name, [name] { return new Placeholder(name); });
+
+    forms.add("form1", placeholder("form1"));
+    forms.add("form2", placeholder("form2"));
+    forms.add("form3", placeholder("form3"));
+    forms.add("form4", placeholder("form4"));
+    forms.add("form5", placeholder("form5"));
+    forms.add("form6", placeholder("form6"));
+    forms.add("form7", placeholder("form7"));
+
+    forms.add("form8", placeholder("form8"));
+    forms.add("form9", placeholder("form9"));
+    forms.add("form10", placeholder("form10"));
+    forms.add("Form11", placeholder("Form11"));
 }
