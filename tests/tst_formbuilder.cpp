@@ -1,4 +1,330 @@
+#include "failure.h"
+#include "form.h"
+#include "formregistry.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void none() { QVERIFY(true); } };
-QTEST_MAIN(T)
+#include <QToolButton>
+
+namespace {
+
+// A picture that is red on its left half and silver (the default mask
+// colour) on its right half.
+QString writeFixturePicture(const QTemporaryDir &dir)
+{
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    const QString path = dir.filePath("fixture.png");
+    image.save(path);
+    return path;
+}
+
+QByteArray picturePath;
+
+// clang-format off
+Layout fixtureTable()
+{
+    return {
+        {"fixture", "ตัวอย่าง", 1500, 3000, 6000, 4500, {.background = 0x00C0FFC0}, picturePath.constData()},
+        {
+            {"Command1", Kind::CommandButton, "ปุ่ม",     150,  150, 1500, 450, {12, Bold}, {}, {}, 3},
+            {"Label1",   Kind::Label,         "ป้าย",     150,  150, 3000, 450, {}, {}, {}, 0},
+            {"Text1",    Kind::TextBox,       "",        150,  750, 1500, 450, {}, {.text = 0x000000FF}, {.maxLength = 3}, 1},
+            {"Text2",    Kind::TextBox,       "คงที่",    1800, 750, 1500, 450, {14.25, Italic}, {}, {.options = ReadOnly}, 2},
+            {"Text3",    Kind::TextBox,       "",        150, 1350, 3000, 900, {}, {}, {.options = MultiLine | ReadOnly}, 6},
+            {"Frame1",   Kind::Frame,         "กรอบ",    3300,  150, 2400, 2100, {}, {.background = 0x8000000D}, {}, 4},
+            {"Option1",  Kind::OptionButton,  "หนึ่ง",     150,  450, 1800, 300, {}, {}, {.parent = "Frame1"}, 5},
+            {"Option2",  Kind::OptionButton,  "สอง",      150,  900, 1800, 300, {}, {}, {.parent = "Frame1"}, 12},
+            {"Option3",  Kind::OptionButton,  "สาม",      150, 2400, 1800, 300, {}, {}, {}, 10},
+            {"Option4",  Kind::OptionButton,  "สี่",       150, 2850, 1800, 300, {}, {}, {}, 11},
+            {"Check1",   Kind::CheckBox,      "เลือก",    2100, 2400, 1500, 300, {}, {}, {}, 7},
+            {"Combo1",   Kind::ComboBox,      "พิมพ์",    3300, 2400, 1500, 360, {}, {}, {.options = Editable, .items = {"ก", "ข"}}, 8},
+            {"List1",    Kind::ListBox,       "",        3300, 2850, 1500, 900, {}, {}, {.items = {"ค", "ง", "จ"}}, 9},
+            {"Shape1",   Kind::Shape,         "",        2100, 3300, 900, 600, {}, {.background = 0x000000FF}, {.options = OpaqueFill, .shape = ShapeKind::RoundedRectangle}},
+            {"Shape2",   Kind::Shape,         "",        150,  3300, 900, 600, {}, {}, {.borderStyle = DashDotDotLine, .borderWidth = 5}},
+            {"Picture1", Kind::CommandButton, "",        5000, 3300, 900, 900, {}, {}, {.options = MaskColour, .picture = picturePath.constData()}, 13},
+            {"Timer1",   Kind::Timer,         "",        0,    0,    0,    0,   {}, {}, {.interval = 20}},
+        },
+    };
+}
+// clang-format on
+
+class FixtureForm : public Form
+{
+public:
+    explicit FixtureForm(const Layout &layout) : Form(layout)
+    {
+        onTimer(timer("Timer1"), &FixtureForm::Timer1_Timer);
+    }
+    int ticks = 0;
+
+private:
+    void Timer1_Timer() { ++ticks; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
+
+class TestFormBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void placesInPixels_data();
+    void placesInPixels();
+    void windowTakesStoredOrSystemPlace();
+    void earlierRowIsDrawnOver();
+    void firstFocusAndTabOrderFollowTabIndexes();
+    void optionButtonsGroupByContainer();
+    void maximumLengthAndReadOnly();
+    void multiLineTextKeepsItsLineBreaks();
+    void fontsAndColours();
+    void listAndComboStartAsDesigned();
+    void picturesAndShapesArePainted();
+    void timerTicks();
+    void badTableFails_data();
+    void badTableFails();
+
+private:
+    QTemporaryDir m_dir;
+    FixtureForm *m_form = nullptr;
+};
+
+void TestFormBuilder::initTestCase()
+{
+    picturePath = writeFixturePicture(m_dir).toUtf8();
+}
+
+void TestFormBuilder::init()
+{
+    m_form = new FixtureForm(fixtureTable());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TestFormBuilder::cleanup()
+{
+    delete m_form;
+}
+
+void TestFormBuilder::placesInPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("button") << "Command1" << QRect(10, 10, 100, 30);
+    QTest::newRow("text box") << "Text1" << QRect(10, 50, 100, 30);
+    QTest::newRow("multi-line") << "Text3" << QRect(10, 90, 200, 60);
+    QTest::newRow("frame") << "Frame1" << QRect(220, 10, 160, 140);
+    QTest::newRow("inside the frame") << "Option1" << QRect(10, 30, 120, 20);
+    QTest::newRow("shape") << "Shape1" << QRect(140, 220, 60, 40);
+}
+
+void TestFormBuilder::placesInPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *widget = m_form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    const bool inFrame = name == u"Option1";
+    QCOMPARE(widget->parentWidget()->objectName(), inFrame ? u"Frame1" : u"fixture");
+}
+
+void TestFormBuilder::windowTakesStoredOrSystemPlace()
+{
+    QCOMPARE(m_form->objectName(), u"fixture");
+    QCOMPARE(m_form->windowTitle(), u"ตัวอย่าง");
+    // The stored place is that of the client area, not of the frame.
+    QCOMPARE(m_form->geometry(), QRect(100, 200, 400, 300));
+
+    Layout table = fixtureTable();
+    table.window.left = System;
+    table.window.top = System;
+    FixtureForm placed(table);
+    QCOMPARE(placed.size(), QSize(400, 300));
+    QVERIFY(!placed.testAttribute(Qt::WA_Moved));
+}
+
+void TestFormBuilder::earlierRowIsDrawnOver()
+{
+    // Command1 and Label1 share their top-left corner; Command1 comes first.
+    QCOMPARE(m_form->childAt(20, 20), control<QPushButton>(m_form, "Command1"));
+    QCOMPARE(m_form->childAt(150, 20), control<QLabel>(m_form, "Label1"));
+}
+
+void TestFormBuilder::firstFocusAndTabOrderFollowTabIndexes()
+{
+    // Label1 holds the lowest index but takes no focus; the frame, the
+    // shapes and the timer take none either.
+    const QStringList order = {"Text1",   "Text2",  "Command1", "Option1", "Text3",
+                               "Check1",  "Combo1", "List1",    "Option3", "Picture1"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+    for (qsizetype i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        // The combo box's text field takes the focus for the combo box.
+        if (qobject_cast<QComboBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        QCOMPARE(focus->objectName(), order.at(i % order.size()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), order.last());
+}
+
+void TestFormBuilder::optionButtonsGroupByContainer()
+{
+    auto *inFrame = control<QRadioButton>(m_form, "Option1");
+    auto *third = control<QRadioButton>(m_form, "Option3");
+    auto *fourth = control<QRadioButton>(m_form, "Option4");
+    QVERIFY(!inFrame->isChecked() && !third->isChecked() && !fourth->isChecked());
+
+    clickCheckable(inFrame);
+    clickCheckable(third);
+    QVERIFY(inFrame->isChecked());
+    QVERIFY(third->isChecked());
+    clickCheckable(fourth);
+    QVERIFY(!third->isChecked());
+    QVERIFY(fourth->isChecked());
+    QVERIFY(inFrame->isChecked());
+}
+
+void TestFormBuilder::maximumLengthAndReadOnly()
+{
+    auto *limited = control<QLineEdit>(m_form, "Text1");
+    QTest::keyClicks(limited, "12345");
+    QCOMPARE(limited->text(), u"123");
+
+    auto *readOnly = control<QLineEdit>(m_form, "Text2");
+    readOnly->setFocus();
+    QTest::keyClicks(readOnly, "9");
+    typeText(readOnly, u"ก"_qs);
+    QCOMPARE(readOnly->text(), u"คงที่");
+    TextBox(readOnly).setText(u"ใหม่"_qs);
+    QCOMPARE(readOnly->text(), u"ใหม่");
+}
+
+void TestFormBuilder::multiLineTextKeepsItsLineBreaks()
+{
+    auto *box = control<QPlainTextEdit>(m_form, "Text3");
+    const QString lines = u"7 x 1 => 7\r\n7 x 2 => 14\r\n"_qs;
+    TextBox(box).setText(lines);
+    QCOMPARE(TextBox(box).text(), lines);
+    QCOMPARE(box->document()->blockCount(), 3);
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+void TestFormBuilder::fontsAndColours()
+{
+    QCOMPARE(m_form->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+    QCOMPARE(control<QLineEdit>(m_form, "Text1")->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(control<QGroupBox>(m_form, "Frame1")->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Highlight));
+
+    const QFont button = control<QPushButton>(m_form, "Command1")->font();
+    QCOMPARE(button.pixelSize(), 16);
+    QVERIFY(button.bold() && !button.italic());
+    const QFont italic = control<QLineEdit>(m_form, "Text2")->font();
+    QCOMPARE(italic.pixelSize(), 19);
+    QVERIFY(italic.italic() && !italic.bold());
+    // A control inside a frame takes the window's font, not the frame's.
+    QCOMPARE(control<QRadioButton>(m_form, "Option1")->font(), m_form->font());
+
+    for (auto *button : m_form->findChildren<QPushButton *>())
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+}
+
+void TestFormBuilder::listAndComboStartAsDesigned()
+{
+    auto *combo = control<QComboBox>(m_form, "Combo1");
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentText(), u"พิมพ์");
+    ComboBox(combo).addItem(u"ฉ"_qs);
+    QCOMPARE(combo->itemText(2), u"ฉ");
+    QCOMPARE(combo->currentText(), u"พิมพ์");
+
+    auto *list = control<QListWidget>(m_form, "List1");
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(ListBox(list).text(), QString());
+}
+
+void TestFormBuilder::picturesAndShapesArePainted()
+{
+    const QImage shot = m_form->grab().toImage();
+    // The background picture at natural size from the top-left corner (its
+    // silver half is opaque), then the window colour.
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(15, 5), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(shot.pixelColor(25, 5), QColor(0xC0, 0xFF, 0xC0));
+    // An opaque shape is filled; a transparent one shows the window inside
+    // its dash-dot-dot outline.
+    QCOMPARE(shot.pixelColor(170, 240), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(141, 221), QColor(0xC0, 0xFF, 0xC0));
+    QCOMPARE(shot.pixelColor(40, 240), QColor(0xC0, 0xFF, 0xC0));
+    QCOMPARE(shot.pixelColor(12, 222), QColor(Qt::black));
+
+    // The graphical button draws the mask colour of its picture transparent.
+    auto *button = control<QToolButton>(m_form, "Picture1");
+    const QImage icon = button->icon().pixmap(QSize(20, 10)).toImage();
+    QCOMPARE(icon.pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(icon.pixelColor(15, 5).alpha(), 0);
+    QCOMPARE(button->iconSize(), QSize(20, 10));
+}
+
+void TestFormBuilder::timerTicks()
+{
+    QTRY_VERIFY(m_form->ticks >= 2);
+}
+
+void TestFormBuilder::badTableFails_data()
+{
+    QTest::addColumn<Layout>("table");
+
+    Layout unknownColour = fixtureTable();
+    unknownColour.controls[1].colours.text = 0x80000099;
+    QTest::newRow("unknown system colour") << unknownColour;
+
+    Layout duplicate = fixtureTable();
+    duplicate.controls[1].name = "Command1";
+    QTest::newRow("two controls of one name") << duplicate;
+
+    Layout noFrame = fixtureTable();
+    noFrame.controls[6].other.parent = "Frame9";
+    QTest::newRow("no such frame") << noFrame;
+
+    Layout noPicture = fixtureTable();
+    noPicture.window.picture = ":/no/such/picture.png";
+    QTest::newRow("no such picture") << noPicture;
+}
+
+void TestFormBuilder::badTableFails()
+{
+    QFETCH(Layout, table);
+    QVERIFY_THROWS_EXCEPTION(Failure, FixtureForm form(table));
+}
+
+QTEST_MAIN(TestFormBuilder)
 #include "tst_formbuilder.moc"

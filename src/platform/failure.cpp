@@ -23,8 +23,7 @@ QString sentenceFor(Failure::Cause cause)
 
 Failure::Failure(Cause cause, const QString &detail)
     : std::runtime_error(sentenceFor(cause).toStdString()), m_cause(cause), m_detail(detail)
-{
-}
+{}
 
 QString Failure::message() const
 {

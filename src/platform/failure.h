@@ -8,7 +8,14 @@
 class Failure : public std::runtime_error
 {
 public:
-    enum class Cause { DivisionByZero, NotANumber, OutOfRange, Overflow, Toolkit };
+    enum class Cause
+    {
+        DivisionByZero,
+        NotANumber,
+        OutOfRange,
+        Overflow,
+        Toolkit
+    };
 
     explicit Failure(Cause cause, const QString &detail = {});
 

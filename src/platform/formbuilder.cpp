@@ -111,6 +111,9 @@ void applyColours(QWidget *widget, const ControlRow &row)
         if (colours.background)
             paintBackground(widget, QPalette::Button, colourFor(*colours.background));
         break;
+    case Kind::Shape:
+        // A shape paints its own fill, inside its outline only.
+        break;
     default:
         if (colours.background)
             paintBackground(widget, QPalette::Window, colourFor(*colours.background));
@@ -181,8 +184,7 @@ QWidget *textBox(const ControlRow &row, QWidget *parent)
         box->setPlainText(text(row.caption));
         if (options & ReadOnly) {
             box->setReadOnly(true);
-            box->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                         Qt::TextSelectableByKeyboard);
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
         return box;
     }

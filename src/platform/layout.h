@@ -10,7 +10,8 @@
 // controls overlap, the earlier row is drawn over the later one. Places and
 // sizes are in twips, 15 to a pixel.
 
-enum class Kind {
+enum class Kind
+{
     CommandButton,
     Label,
     TextBox,
@@ -23,7 +24,12 @@ enum class Kind {
     Timer,
 };
 
-enum Style : unsigned { Plain = 0, Bold = 1, Italic = 2 };
+enum Style : unsigned
+{
+    Plain = 0,
+    Bold = 1,
+    Italic = 2
+};
 
 // Size and style over the window's default font; a size of 0 keeps its size.
 struct Font
@@ -41,7 +47,8 @@ struct Colours
     std::optional<Colour> text;
 };
 
-enum Option : unsigned {
+enum Option : unsigned
+{
     CentredText = 1 << 0,
     SingleBorder = 1 << 1,
     TransparentBackground = 1 << 2,
@@ -53,10 +60,15 @@ enum Option : unsigned {
     Disabled = 1 << 8,
 };
 
-enum class ShapeKind { Rectangle, RoundedRectangle };
+enum class ShapeKind
+{
+    Rectangle,
+    RoundedRectangle
+};
 
 // Shape border styles, numbered as layout tables store them.
-enum BorderStyle : int {
+enum BorderStyle : int
+{
     NoBorder = 0,
     SolidLine = 1,
     DashLine = 2,
@@ -68,14 +80,14 @@ enum BorderStyle : int {
 struct Other
 {
     unsigned options = 0;
-    int maxLength = 0;              // text box: 0 for no limit
-    int interval = 0;               // timer, in milliseconds
-    const char *picture = nullptr;  // resource path of a button's picture
-    const char *parent = nullptr;   // the enclosing frame, if any
-    QStringList items;              // list and combo box entries
+    int maxLength = 0;             // text box: 0 for no limit
+    int interval = 0;              // timer, in milliseconds
+    const char *picture = nullptr; // resource path of a button's picture
+    const char *parent = nullptr;  // the enclosing frame, if any
+    QStringList items;             // list and combo box entries
     ShapeKind shape = ShapeKind::Rectangle;
     int borderStyle = SolidLine;
-    int borderWidth = 1;            // in pixels
+    int borderWidth = 1; // in pixels
 };
 
 constexpr int NoTab = -1;

@@ -10,8 +10,7 @@
 
 namespace {
 
-template <typename Window>
-Form *build()
+template <typename Window> Form *build()
 {
     return new Window;
 }
