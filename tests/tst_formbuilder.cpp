@@ -177,8 +177,8 @@ void TestFormBuilder::firstFocusAndTabOrderFollowTabIndexes()
 {
     // Label1 holds the lowest index but takes no focus; the frame, the
     // shapes and the timer take none either.
-    const QStringList order = {"Text1",   "Text2",  "Command1", "Option1", "Text3",
-                               "Check1",  "Combo1", "List1",    "Option3", "Picture1"};
+    const QStringList order = {"Text1",  "Text2",  "Command1", "Option1", "Text3",
+                               "Check1", "Combo1", "List1",    "Option3", "Picture1"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
     for (qsizetype i = 1; i <= order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -244,8 +244,7 @@ void TestValues::formatClock()
 void TestValues::unknownPatternFails()
 {
     QVERIFY_THROWS_EXCEPTION(Failure, FormatValue(1.0, QStringLiteral("0.000")));
-    QVERIFY_THROWS_EXCEPTION(Failure,
-                             FormatValue(CurrentDateTime(), QStringLiteral("hh:mm")));
+    QVERIFY_THROWS_EXCEPTION(Failure, FormatValue(CurrentDateTime(), QStringLiteral("hh:mm")));
 }
 
 void TestValues::arithmetic()

@@ -43,7 +43,8 @@ protected:
     ListBox listBox(const char *name) const;
     Timer timer(const char *name) const;
 
-    template <typename Window> void onClick(const Control &control, void (Window::*handler)())
+    template <typename Window>
+    void onClick(const Control &control, void (Window::*handler)())
     {
         connectClick(control, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
     }
@@ -58,12 +59,14 @@ protected:
         });
     }
 
-    template <typename Window> void onTimer(const Timer &timer, void (Window::*handler)())
+    template <typename Window>
+    void onTimer(const Timer &timer, void (Window::*handler)())
     {
         connectTimer(timer, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
     }
 
-    template <typename Window> void onLoad(void (Window::*handler)())
+    template <typename Window>
+    void onLoad(void (Window::*handler)())
     {
         m_load = [this, handler] { (static_cast<Window *>(this)->*handler)(); };
     }

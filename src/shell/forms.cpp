@@ -10,7 +10,8 @@
 
 namespace {
 
-template <typename Window> Form *build()
+template <typename Window>
+Form *build()
 {
     return new Window;
 }

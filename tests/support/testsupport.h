@@ -26,7 +26,8 @@ Form *openForm(const QString &name);
 
 // The control of the window with that object name; fails the test when
 // there is none.
-template <typename T> T *control(const QWidget *window, const char *name)
+template <typename T>
+T *control(const QWidget *window, const char *name)
 {
     T *child = window->findChild<T *>(QString::fromUtf8(name));
     if (!child)
