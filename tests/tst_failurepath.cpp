@@ -1,7 +1,140 @@
+#include "form.h"
+#include "formregistry.h"
+#include "testsupport.h"
+#include "values.h"
+
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject
-{
-    Q_OBJECT private slots : void none() { QVERIFY(true); }
+
+namespace {
+
+// clang-format off
+const Layout layoutTable = {
+    {"failing", "ผิดพลาด", System, System, 4500, 3000},
+    {
+        {"Command1", Kind::CommandButton, "ลอง", 150, 150, 1500, 450, {}, {}, {}, 0},
+        {"Label1",   Kind::Label,         "",    150, 750, 3000, 450, {}, {}, {}, 1},
+    },
 };
-QTEST_MAIN(T)
+// clang-format on
+
+// The operation its button runs, between writing "ก่อน" and "หลัง".
+std::function<void()> operation;
+
+class FailingForm : public Form
+{
+public:
+    FailingForm() : Form(layoutTable)
+    {
+        onClick(commandButton("Command1"), &FailingForm::Command1_Click);
+    }
+
+private:
+    void Command1_Click()
+    {
+        Label1.setCaption(QStringLiteral("ก่อน"));
+        operation();
+        Label1.setCaption(QStringLiteral("หลัง"));
+    }
+    Label Label1 = label("Label1");
+};
+
+class ToolkitForm : public Form
+{
+public:
+    ToolkitForm() : Form(layoutTable)
+    {
+        onClick(commandButton("Command1"), &ToolkitForm::Command1_Click);
+    }
+
+private:
+    void Command1_Click() { ShowMessageBox(QStringLiteral("?"), 99, QStringLiteral("?")); }
+};
+
+} // namespace
+
+class TestFailurePath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void failureIsReportedAndTheProgramCarriesOn_data();
+    void failureIsReportedAndTheProgramCarriesOn();
+    void toolkitFailureIsReported();
+
+private:
+    std::unique_ptr<FormRegistry> m_forms;
+};
+
+void TestFailurePath::init()
+{
+    m_forms = std::make_unique<FormRegistry>();
+    m_forms->add("failing", [] { return new FailingForm; });
+    m_forms->add("toolkit", [] { return new ToolkitForm; });
+}
+
+void TestFailurePath::cleanup()
+{
+    m_forms.reset();
+}
+
+void TestFailurePath::failureIsReportedAndTheProgramCarriesOn_data()
+{
+    QTest::addColumn<std::function<void()>>("failing");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("division by zero")
+        << std::function<void()>([] { Divide(5, 0); }) << "หารด้วยศูนย์ไม่ได้";
+    QTest::newRow("not a number") << std::function<void()>([] { TextToInteger16("."); })
+                                  << "ข้อความที่กรอกไม่ใช่ตัวเลข";
+    QTest::newRow("beyond an Integer16")
+        << std::function<void()>([] { TextToInteger16("40000"); })
+        << "ตัวเลขที่กรอกเกินขอบเขตที่รับได้ (-32768 ถึง 32767)";
+    QTest::newRow("beyond a Number") << std::function<void()>([] { Multiply(1e308, 10); })
+                                     << "ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้";
+}
+
+void TestFailurePath::failureIsReportedAndTheProgramCarriesOn()
+{
+    QFETCH(std::function<void()>, failing);
+    QFETCH(QString, sentence);
+    operation = failing;
+
+    Form *other = openForm("toolkit");
+    Form *form = openForm("failing");
+    auto *button = control<QPushButton>(form, "Command1");
+    for (int press = 0; press < 2; ++press) {
+        const QList<ShownBox> boxes = dismissBoxes([&] { click(button); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Critical);
+        QCOMPARE(boxes.first().title, u"เกิดข้อผิดพลาด");
+        QCOMPARE(boxes.first().text, sentence);
+        QCOMPARE(boxes.first().buttons.size(), 1);
+    }
+    // What the handler wrote before it failed stays, and nothing after it.
+    QCOMPARE(control<QLabel>(form, "Label1")->text(), u"ก่อน");
+    QVERIFY(form->isVisible());
+    QVERIFY(other->isVisible());
+
+    operation = [] {};
+    click(button);
+    QCOMPARE(control<QLabel>(form, "Label1")->text(), u"หลัง");
+}
+
+void TestFailurePath::toolkitFailureIsReported()
+{
+    Form *form = openForm("toolkit");
+    const QList<ShownBox> boxes =
+        dismissBoxes([&] { click(control<QPushButton>(form, "Command1")); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Critical);
+    QVERIFY(boxes.first().text.startsWith(u"หน้าต่างทำงานผิดพลาด"));
+    QVERIFY(form->isVisible());
+}
+
+QTEST_MAIN(TestFailurePath)
 #include "tst_failurepath.moc"

@@ -1,7 +1,159 @@
+#include "failure.h"
+#include "form.h"
+#include "formregistry.h"
+#include "testsupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-class T : public QObject
-{
-    Q_OBJECT private slots : void none() { QVERIFY(true); }
+#include <QTimer>
+
+namespace {
+
+// clang-format off
+const Layout layoutTable = {
+    {"counter", "นับ", System, System, 4500, 3000},
+    {
+        {"Text1",    Kind::TextBox,       "",     150, 150,  3000, 450, {}, {}, {}, 0},
+        {"Command1", Kind::CommandButton, "นับ",  150, 750,  1500, 450, {}, {}, {}, 1},
+    },
 };
-QTEST_MAIN(T)
+// clang-format on
+
+int builds = 0;
+
+// Counts its builds, its Load events and the clicks of its button.
+class CountingForm : public Form
+{
+public:
+    explicit CountingForm(const char *name) : Form(layoutTable)
+    {
+        setObjectName(QString::fromUtf8(name));
+        ++builds;
+        onLoad(&CountingForm::Form_Load);
+        onClick(commandButton("Command1"), &CountingForm::Command1_Click);
+    }
+    int loads = 0;
+    int clicks = 0;
+    bool loadedBeforeShow = false;
+
+private:
+    void Form_Load()
+    {
+        ++loads;
+        loadedBeforeShow = !isVisible();
+    }
+    void Command1_Click() { ++clicks; }
+};
+
+} // namespace
+
+class TestFormRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void oneWindowPerForm();
+    void reopeningStartsAfresh();
+    void loadRunsOncePerBuildBeforeTheFirstShow();
+    void closingOneWindowLeavesTheOthersUsable();
+    void lastCloseEndsTheEventLoop();
+    void unknownFormFails();
+
+private:
+    std::unique_ptr<FormRegistry> m_forms;
+};
+
+void TestFormRegistry::init()
+{
+    builds = 0;
+    m_forms = std::make_unique<FormRegistry>();
+    m_forms->add("first", [] { return new CountingForm("first"); });
+    m_forms->add("second", [] { return new CountingForm("second"); });
+}
+
+void TestFormRegistry::cleanup()
+{
+    m_forms.reset();
+}
+
+void TestFormRegistry::oneWindowPerForm()
+{
+    Form *first = openForm("first");
+    QTest::keyClicks(control<QLineEdit>(first, "Text1"), "75");
+    openForm("second");
+    QCOMPARE(openForm("first"), first);
+    QCOMPARE(builds, 2);
+    QCOMPARE(control<QLineEdit>(first, "Text1")->text(), u"75");
+    QTRY_VERIFY(first->isActiveWindow());
+}
+
+void TestFormRegistry::reopeningStartsAfresh()
+{
+    QPointer<Form> first = openForm("first");
+    QTest::keyClicks(control<QLineEdit>(first, "Text1"), "75");
+    m_forms->close("first");
+    QVERIFY(!m_forms->window("first"));
+
+    Form *again = openForm("first");
+    QVERIFY(again != first);
+    QCOMPARE(control<QLineEdit>(again, "Text1")->text(), QString());
+    QTRY_VERIFY(!first);
+}
+
+void TestFormRegistry::loadRunsOncePerBuildBeforeTheFirstShow()
+{
+    auto *first = static_cast<CountingForm *>(openForm("first"));
+    openForm("first");
+    QCOMPARE(first->loads, 1);
+    QVERIFY(first->loadedBeforeShow);
+
+    m_forms->close("first");
+    auto *again = static_cast<CountingForm *>(openForm("first"));
+    QCOMPARE(again->loads, 1);
+    QCOMPARE(builds, 2);
+}
+
+void TestFormRegistry::closingOneWindowLeavesTheOthersUsable()
+{
+    openForm("first");
+    auto *second = static_cast<CountingForm *>(openForm("second"));
+    m_forms->close("first");
+    QTest::qWait(0);
+    QVERIFY(second->isVisible());
+    click(control<QPushButton>(second, "Command1"));
+    QCOMPARE(second->clicks, 1);
+}
+
+void TestFormRegistry::lastCloseEndsTheEventLoop()
+{
+    openForm("first");
+    openForm("second");
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    // The application's own event loop, as the program runs it.
+    int stillOpen = -1;
+    QTimer::singleShot(0, [&] {
+        m_forms->close("first");
+        stillOpen = lastClosed.size();
+        m_forms->close("second");
+    });
+    QTimer giveUp;
+    giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(stillOpen, 0);
+    QCOMPARE(lastClosed.size(), 1);
+}
+
+void TestFormRegistry::unknownFormFails()
+{
+    QVERIFY_THROWS_EXCEPTION(Failure, m_forms->open("third"));
+}
+
+QTEST_MAIN(TestFormRegistry)
 #include "tst_formregistry.moc"
