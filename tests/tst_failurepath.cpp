@@ -91,11 +91,10 @@ void TestFailurePath::failureIsReportedAndTheProgramCarriesOn_data()
         << std::function<void()>([] { Divide(5, 0); }) << "หารด้วยศูนย์ไม่ได้";
     QTest::newRow("not a number") << std::function<void()>([] { TextToInteger16("."); })
                                   << "ข้อความที่กรอกไม่ใช่ตัวเลข";
-    QTest::newRow("beyond an Integer16")
-        << std::function<void()>([] { TextToInteger16("40000"); })
-        << "ตัวเลขที่กรอกเกินขอบเขตที่รับได้ (-32768 ถึง 32767)";
-    QTest::newRow("beyond a Number") << std::function<void()>([] { Multiply(1e308, 10); })
-                                     << "ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้";
+    QTest::newRow("beyond an Integer16") << std::function<void()>([] { TextToInteger16("40000"); })
+                                         << "ตัวเลขที่กรอกเกินขอบเขตที่รับได้ (-32768 ถึง 32767)";
+    QTest::newRow("beyond a Number")
+        << std::function<void()>([] { Multiply(1e308, 10); }) << "ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้";
 }
 
 void TestFailurePath::failureIsReportedAndTheProgramCarriesOn()

@@ -5,9 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -133,21 +131,8 @@ void TestFormRegistry::lastCloseEndsTheEventLoop()
 {
     openForm("first");
     openForm("second");
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-
-    // The application's own event loop, as the program runs it.
-    int stillOpen = -1;
-    QTimer::singleShot(0, [&] {
-        m_forms->close("first");
-        stillOpen = lastClosed.size();
-        m_forms->close("second");
-    });
-    QTimer giveUp;
-    giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(stillOpen, 0);
-    QCOMPARE(lastClosed.size(), 1);
+    QVERIFY(!programEndsAfter([&] { m_forms->close("first"); }));
+    QVERIFY(programEndsAfter([&] { m_forms->close("second"); }));
 }
 
 void TestFormRegistry::unknownFormFails()

@@ -45,6 +45,17 @@ Form *openForm(const QString &name)
     return form;
 }
 
+bool programEndsAfter(const std::function<void()> &action)
+{
+    // The program ends by leaving the event loop with 0; a loop still
+    // running a moment after the action is left with 1.
+    QTimer::singleShot(0, action);
+    QTimer giveUp;
+    giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
+    giveUp.start(300);
+    return QApplication::exec() == 0;
+}
+
 void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text)

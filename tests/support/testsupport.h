@@ -35,6 +35,10 @@ T *control(const QWidget *window, const char *name)
     return child;
 }
 
+// Runs the action inside the application's own event loop, as the program
+// runs its handlers, and tells whether the program ended after it.
+bool programEndsAfter(const std::function<void()> &action);
+
 // Types each character as a key press carrying it (Thai included).
 void typeText(QWidget *widget, const QString &text);
 // Commits the text whole, as an input method does.
