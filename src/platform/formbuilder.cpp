@@ -111,6 +111,11 @@ void applyColours(QWidget *widget, const ControlRow &row)
         if (colours.background)
             paintBackground(widget, QPalette::Button, colourFor(*colours.background));
         break;
+    case Kind::Shape:
+        // The background colour is the shape's fill, painted inside its
+        // outline only; filling the whole widget would square off the
+        // corners of a rounded rectangle.
+        break;
     default:
         if (colours.background)
             paintBackground(widget, QPalette::Window, colourFor(*colours.background));
