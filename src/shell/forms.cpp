@@ -7,6 +7,7 @@
 // The demonstration windows.
 
 // The calculator windows.
+#include "form8.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void addForms(FormRegistry &forms)
     forms.add("form6", placeholder("form6"));
     forms.add("form7", placeholder("form7"));
 
-    forms.add("form8", placeholder("form8"));
+    forms.add("form8", build<form8>);
     forms.add("form9", placeholder("form9"));
     forms.add("form10", placeholder("form10"));
     forms.add("Form11", placeholder("Form11"));
