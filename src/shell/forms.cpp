@@ -8,6 +8,7 @@
 
 // The calculator windows.
 #include "form8.h"
+#include "form9.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void addForms(FormRegistry &forms)
     forms.add("form7", placeholder("form7"));
 
     forms.add("form8", build<form8>);
-    forms.add("form9", placeholder("form9"));
+    forms.add("form9", build<form9>);
     forms.add("form10", placeholder("form10"));
     forms.add("Form11", placeholder("Form11"));
 }
