@@ -7,6 +7,7 @@
 // The demonstration windows.
 
 // The calculator windows.
+#include "Form11.h"
 #include "form10.h"
 #include "form8.h"
 #include "form9.h"
@@ -41,5 +42,5 @@ void addForms(FormRegistry &forms)
     forms.add("form8", build<form8>);
     forms.add("form9", build<form9>);
     forms.add("form10", build<form10>);
-    forms.add("Form11", placeholder("Form11"));
+    forms.add("Form11", build<Form11>);
 }
