@@ -261,6 +261,7 @@ QWidget *createWidget(const ControlRow &row, QWidget *parent)
 QTimer *timer(const ControlRow &row, QWidget *window)
 {
     auto *timer = new QTimer(window);
+    timer->setObjectName(text(row.name));
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(row.other.interval);
     if (!(row.other.options & Disabled))
