@@ -19,7 +19,7 @@ const Layout layoutTable = {
 };
 // clang-format on
 
-const Number TaxRate = 0.07;
+constexpr Number TaxRate = 0.07;
 
 } // namespace
 
