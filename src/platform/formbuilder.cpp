@@ -112,7 +112,9 @@ void applyColours(QWidget *widget, const ControlRow &row)
             paintBackground(widget, QPalette::Button, colourFor(*colours.background));
         break;
     case Kind::Shape:
-        // A shape paints its own fill, inside its outline only.
+        // The background colour is the shape's fill, painted inside its
+        // outline only; filling the whole widget would square off the
+        // corners of a rounded rectangle.
         break;
     default:
         if (colours.background)
@@ -258,6 +260,7 @@ QWidget *createWidget(const ControlRow &row, QWidget *parent)
 QTimer *timer(const ControlRow &row, QWidget *window)
 {
     auto *timer = new QTimer(window);
+    timer->setObjectName(text(row.name));
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(row.other.interval);
     if (!(row.other.options & Disabled))

@@ -7,6 +7,10 @@
 // The demonstration windows.
 
 // The calculator windows.
+#include "Form11.h"
+#include "form10.h"
+#include "form8.h"
+#include "form9.h"
 
 namespace {
 
@@ -35,8 +39,8 @@ void addForms(FormRegistry &forms)
     forms.add("form6", placeholder("form6"));
     forms.add("form7", placeholder("form7"));
 
-    forms.add("form8", placeholder("form8"));
-    forms.add("form9", placeholder("form9"));
-    forms.add("form10", placeholder("form10"));
-    forms.add("Form11", placeholder("Form11"));
+    forms.add("form8", build<form8>);
+    forms.add("form9", build<form9>);
+    forms.add("form10", build<form10>);
+    forms.add("Form11", build<Form11>);
 }

@@ -1,0 +1,55 @@
+#include "form10.h"
+
+#include "values.h"
+
+namespace {
+
+// clang-format off
+const Layout layoutTable = {
+    {"form10", "สูตรคูณ", 4725, 1830, 6030, 7305, {.background = 0x00C0C0FF}},
+    {
+        {"Command3", Kind::CommandButton, "ปิด",            4560, 2040, 855,  735,  {}, {}, {}, 6},
+        {"Text2",    Kind::TextBox,       "",              2280, 3000, 2415, 3375, {9.75}, {.text = 0x000000FF}, {.options = MultiLine | ReadOnly}, 5},
+        {"Command2", Kind::CommandButton, "คำนวณผลลัพธ์",    1560, 2040, 1455, 735,  {}, {}, {}, 4},
+        {"Command1", Kind::CommandButton, "ยกเลิก",          3120, 2040, 1335, 735,  {}, {}, {}, 3},
+        {"Text1",    Kind::TextBox,       "",              3360, 1320, 1095, 495,  {12}, {}, {}, 2},
+        {"Shape1",   Kind::Shape,         "",              1680, 240,  2895, 735,  {}, {}, {.borderStyle = DashDotDotLine, .borderWidth = 5}},
+        {"Label2",   Kind::Label,         "ป้อนแม่สูตรคูณ",    1320, 1320, 1575, 495,  {14.25}, {}, {.options = TransparentBackground}, 1},
+        {"Label1",   Kind::Label,         "โปรแกรมสูตรคูณ",   1560, 360,  3255, 615,  {18}, {}, {.options = CentredText | TransparentBackground}, 0},
+    },
+};
+// clang-format on
+
+} // namespace
+
+form10::form10() : Form(layoutTable)
+{
+    onClick(commandButton("Command1"), &form10::Command1_Click);
+    onClick(commandButton("Command2"), &form10::Command2_Click);
+    onClick(commandButton("Command3"), &form10::Command3_Click);
+}
+
+void form10::Command1_Click()
+{
+    Text1.setText("");
+    Text2.setText("");
+    FocusControl(Text1);
+}
+
+// Each pass rewrites the whole box, so the lines already written stay on
+// view when a later product overflows.
+void form10::Command2_Click()
+{
+    Text2.setText("");
+    const Number n = TextToNumber(Text1.text());
+    for (Integer16 i = 1; i <= 12; ++i) {
+        const Number product = Multiply(n, i);
+        Text2.setText(Text2.text() + NumberToText(n) + " x " + QString::number(i) + " => " +
+                      NumberToText(product) + "\r\n");
+    }
+}
+
+void form10::Command3_Click()
+{
+    CloseForm("form10");
+}

@@ -1,0 +1,299 @@
+#include "form.h"
+#include "form9.h"
+#include "formregistry.h"
+#include "forms.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class TestForm9 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromTheMenu();
+    void tabWalksTheDesignedOrder();
+
+    void operation_data();
+    void operation();
+    void sumAfterAQuotientHasNoForcedDecimals();
+
+    void failureIsReportedAndTheWindowCarriesOn_data();
+    void failureIsReportedAndTheWindowCarriesOn();
+
+    void clearEmptiesTheBoxesAndFocusesText1();
+    void clockShowsTheTimeFromTheFirstTick();
+    void exitStopsTheClockAndReopeningStartsAfresh();
+
+private:
+    QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
+
+    std::unique_ptr<FormRegistry> forms;
+    Form *window = nullptr;
+    QLineEdit *text1 = nullptr;
+    QLineEdit *text2 = nullptr;
+    QLabel *label4 = nullptr;
+};
+
+void TestForm9::init()
+{
+    forms = std::make_unique<FormRegistry>();
+    addForms(*forms);
+    window = openForm("form9");
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    text1 = control<QLineEdit>(window, "Text1");
+    text2 = control<QLineEdit>(window, "Text2");
+    label4 = control<QLabel>(window, "Label4");
+}
+
+void TestForm9::cleanup()
+{
+    forms.reset();
+}
+
+void TestForm9::opensFromTheMenu()
+{
+    forms->close("form9");
+    Form *menu = openForm("Form_menu");
+    click(control<QPushButton>(menu, "Command9"));
+    QVERIFY(dynamic_cast<form9 *>(forms->window("form9")));
+}
+
+void TestForm9::tabWalksTheDesignedOrder()
+{
+    QCOMPARE(QApplication::focusWidget(), text1);
+    for (const char *name : {"Text2", "Command1", "Command2", "Command3", "Command4", "Command5",
+                             "Command6", "Text1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
+    }
+}
+
+void TestForm9::operation_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("operatorButton");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("12 + 5") << "12"
+                            << "5"
+                            << "Command1"
+                            << "17";
+    QTest::newRow("12 - 5") << "12"
+                            << "5"
+                            << "Command2"
+                            << "7";
+    QTest::newRow("12 x 5") << "12"
+                            << "5"
+                            << "Command3"
+                            << "60";
+    QTest::newRow("12 / 5") << "12"
+                            << "5"
+                            << "Command4"
+                            << "2.40";
+    QTest::newRow("5 - 12") << "5"
+                            << "12"
+                            << "Command2"
+                            << "-7";
+    QTest::newRow("5 / 12") << "5"
+                            << "12"
+                            << "Command4"
+                            << "0.42";
+    QTest::newRow("1 / 3") << "1"
+                           << "3"
+                           << "Command4"
+                           << "0.33";
+    QTest::newRow("2 / 3") << "2"
+                           << "3"
+                           << "Command4"
+                           << "0.67";
+    QTest::newRow("-7 / 2") << "-7"
+                            << "2"
+                            << "Command4"
+                            << "-3.50";
+    QTest::newRow("7 + 2") << "7"
+                           << "2"
+                           << "Command1"
+                           << "9";
+    QTest::newRow("7 / 2") << "7"
+                           << "2"
+                           << "Command4"
+                           << "3.50";
+    QTest::newRow("2.5 x 4") << "2.5"
+                             << "4"
+                             << "Command3"
+                             << "10";
+    QTest::newRow("empty + empty") << ""
+                                   << ""
+                                   << "Command1"
+                                   << "0";
+    QTest::newRow("empty - empty") << ""
+                                   << ""
+                                   << "Command2"
+                                   << "0";
+    QTest::newRow("empty x empty") << ""
+                                   << ""
+                                   << "Command3"
+                                   << "0";
+    QTest::newRow("12abc + 5") << "12abc"
+                               << "5"
+                               << "Command1"
+                               << "17";
+    QTest::newRow("abc + 5") << "abc"
+                             << "5"
+                             << "Command1"
+                             << "5";
+}
+
+void TestForm9::operation()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, operatorButton);
+    QFETCH(QString, result);
+
+    QTest::keyClicks(text1, first);
+    QTest::keyClicks(text2, second);
+    QPushButton *pressed = button(operatorButton.toUtf8().constData());
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(pressed); });
+
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(label4->text(), result);
+    QCOMPARE(text1->text(), first);
+    QCOMPARE(text2->text(), second);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+}
+
+void TestForm9::sumAfterAQuotientHasNoForcedDecimals()
+{
+    QTest::keyClicks(text1, "7");
+    QTest::keyClicks(text2, "2");
+    click(button("Command4"));
+    QCOMPARE(label4->text(), QStringLiteral("3.50"));
+    click(button("Command1"));
+    QCOMPARE(label4->text(), QStringLiteral("9"));
+}
+
+void TestForm9::failureIsReportedAndTheWindowCarriesOn_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("operatorButton");
+
+    QTest::newRow("5 / 0") << "5"
+                           << "0"
+                           << "Command4";
+    QTest::newRow("5 / empty") << "5"
+                               << ""
+                               << "Command4";
+    QTest::newRow("empty / empty") << ""
+                                   << ""
+                                   << "Command4";
+    QTest::newRow("sum overflows") << "1e308"
+                                   << "1e308"
+                                   << "Command1";
+    QTest::newRow("difference overflows") << "-1e308"
+                                          << "1e308"
+                                          << "Command2";
+    QTest::newRow("product overflows") << "1e308"
+                                       << "10"
+                                       << "Command3";
+}
+
+void TestForm9::failureIsReportedAndTheWindowCarriesOn()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, operatorButton);
+
+    QTest::keyClicks(text1, "4");
+    QTest::keyClicks(text2, "4");
+    click(button("Command1"));
+    QCOMPARE(label4->text(), QStringLiteral("8"));
+
+    text1->setText(first);
+    text2->setText(second);
+    const QList<ShownBox> boxes =
+        dismissBoxes([&] { click(button(operatorButton.toUtf8().constData())); });
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
+    QCOMPARE(forms->window("form9"), window);
+    QCOMPARE(label4->text(), QStringLiteral("8"));
+
+    text1->setText("6");
+    text2->setText("3");
+    click(button("Command4"));
+    QCOMPARE(label4->text(), QStringLiteral("2.00"));
+}
+
+void TestForm9::clearEmptiesTheBoxesAndFocusesText1()
+{
+    QTest::keyClicks(text1, "12");
+    QTest::keyClicks(text2, "5");
+    click(button("Command1"));
+
+    click(button("Command5"));
+    QCOMPARE(text1->text(), QString());
+    QCOMPARE(text2->text(), QString());
+    QCOMPARE(label4->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), text1);
+
+    // Both operands now count as 0.
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command4")); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+}
+
+void TestForm9::clockShowsTheTimeFromTheFirstTick()
+{
+    auto *clock = control<QLabel>(window, "Label3");
+    QCOMPARE(clock->text(), QString());
+    auto *timer = window->findChild<QTimer *>("Timer1");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 700);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), 2000);
+    const QTime shown = QTime::fromString(clock->text(), "hh:mm:ss");
+    QVERIFY2(shown.isValid(), qPrintable(clock->text()));
+    int late = shown.secsTo(QTime::currentTime());
+    if (late < 0) // the day turned between the tick and now
+        late += 24 * 60 * 60;
+    QVERIFY2(late >= 0 && late <= 2, qPrintable(clock->text()));
+}
+
+void TestForm9::exitStopsTheClockAndReopeningStartsAfresh()
+{
+    QTest::keyClicks(text1, "12");
+    QTest::keyClicks(text2, "5");
+    click(button("Command1"));
+    QPointer<QTimer> timer = window->findChild<QTimer *>("Timer1");
+    Form *menu = openForm("Form_menu");
+
+    click(button("Command6"));
+    QCOMPARE(forms->window("form9"), nullptr);
+    QCOMPARE(forms->window("Form_menu"), menu);
+    QTRY_VERIFY(timer.isNull());
+
+    window = openForm("form9");
+    QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QString());
+    QCOMPARE(control<QLineEdit>(window, "Text2")->text(), QString());
+    QCOMPARE(control<QLabel>(window, "Label4")->text(), QString());
+    QCOMPARE(control<QLabel>(window, "Label3")->text(), QString());
+}
+
+QTEST_MAIN(TestForm9)
+#include "tst_form9.moc"
