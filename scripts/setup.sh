@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build qt6-base-dev fonts-thai-tlwg)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-thai-tlwg)
 
 missing=()
 for package in "${packages[@]}"; do
