@@ -26,7 +26,8 @@ fail() {
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
-for file in "$prefix/bin/thai-samples" "$desktop" "$metainfo" "$icon"; do
+for file in "$prefix/bin/thai-samples" "$desktop" "$metainfo" "$icon" \
+    "$prefix/share/icons/hicolor/48x48/apps/$id.png"; do
     [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
 [ -x "$prefix/bin/thai-samples" ] || fail "bin/thai-samples is not executable"

@@ -34,6 +34,7 @@ for path in usr/bin/thai-samples \
     usr/share/applications/io.github.thai_samples.ThaiSamples.desktop \
     usr/share/metainfo/io.github.thai_samples.ThaiSamples.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/io.github.thai_samples.ThaiSamples.svg \
+    usr/share/icons/hicolor/48x48/apps/io.github.thai_samples.ThaiSamples.png \
     usr/share/doc/thai-samples/copyright; do
     grep -q " \./$path\$" <<<"$contents" || fail "the package lacks $path"
 done
