@@ -3,7 +3,7 @@
 <!-- Thai for the texts that Qt itself puts on the program's windows: the
      buttons of message boxes and the context menus of text boxes and scroll
      bars. Debian's Qt 6 ships no Thai translation of its own. The contexts
-     and source texts are those Qt 6.4 asks for; tests/tst_toolkittexts.cpp
+     and source texts are those Qt 6.4 asks for; tests/desktop/tst_toolkittexts.cpp
      checks them on the real widgets. -->
 <TS version="2.1" language="th_TH" sourcelanguage="en">
 <context>
