@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# atspi_menu.sh PROGRAM FORM_TITLES: runs atspi_menu.py against the program
-# on a private X server and D-Bus session, with Qt's accessibility bridge on.
+# atspi_run.sh SCRIPT ARGS...: runs one of the Python tests that read a
+# program over the accessibility bus, on a private X server and D-Bus
+# session, with Qt's accessibility bridge on.
 set -euo pipefail
 # Debian's own python3, which has gi; another on PATH may not.
 python=/usr/bin/python3
@@ -15,10 +16,12 @@ if ! [ -x /usr/libexec/at-spi-bus-launcher ] ||
     echo "at-spi2-core, python3-gi or gir1.2-atspi-2.0 is not installed (test.sh installs them)"
     exit 77
 fi
+script=$1
+shift
 TMPDIR=$(mktemp -d)
 export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     dbus-run-session -- \
     env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 \
-    "$python" "$(dirname "$0")/atspi_menu.py" "$1" "$2"
+    "$python" "$(dirname "$0")/$script" "$@"
