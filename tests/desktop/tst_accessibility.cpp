@@ -33,7 +33,7 @@ Layout fixtureLayout(const char *picture)
             {"Text1",    Kind::TextBox,       "สมชาย",       1800, 720,  3000, 375, {}, {}, {}, 3},
             {"Text2",    Kind::TextBox,       "บรรทัดแรก",    120,  1200, 3000, 900, {}, {}, {.options = MultiLine}, 4},
             {"Check1",   Kind::CheckBox,      "ตัวหนา",       120,  2200, 1500, 375, {}, {}, {}, 5},
-            {"Option1",  Kind::OptionButton,  "ตัวเอียง",      1800, 2200, 1500, 375, {}, {}, {.parent = nullptr}, 6},
+            {"Option1",  Kind::OptionButton,  "ตัวเอียง",      1800, 2200, 1500, 375, {}, {}, {}, 6},
             {"Combo1",   Kind::ComboBox,      "มกราคม",      120,  2700, 3000, 375, {}, {}, {.options = Editable, .items = {"มกราคม", "กุมภาพันธ์"}}, 7},
             {"Combo2",   Kind::ComboBox,      "",            120,  3200, 3000, 375, {}, {}, {.items = {"สีแดง", "สีเขียว"}}, 10},
             {"List1",    Kind::ListBox,       "",            3300, 2700, 3000, 1200, {}, {}, {.items = {"วันจันทร์", "วันอังคาร"}}, 8},
