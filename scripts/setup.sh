@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build lacks, then builds the
-# program, its tools and its tests into build/ (incrementally after the
-# first time).
+# Installs from Debian's packages whatever the build lacks (and the packages
+# named as arguments), then builds the program, its tools and its tests into
+# build/ (incrementally after the first time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build qt6-base-dev fonts-thai-tlwg)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-thai-tlwg "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -350,6 +350,8 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                             pixels(row.height));
         widget->setFont(fontFor(window->font(), row.font));
+        if (row.other.accessibleName)
+            widget->setAccessibleName(text(row.other.accessibleName));
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         applyColours(widget, row);

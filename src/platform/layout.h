@@ -88,6 +88,9 @@ struct Other
     ShapeKind shape = ShapeKind::Rectangle;
     int borderStyle = SolidLine;
     int borderWidth = 1; // in pixels
+    // What a screen reader calls the control when its caption does not say
+    // it, above all a button that shows only a picture.
+    const char *accessibleName = nullptr;
 };
 
 constexpr int NoTab = -1;

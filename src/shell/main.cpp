@@ -1,6 +1,7 @@
 #include "failure.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "thaitranslation.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,10 +12,13 @@ int main(int, char *argv[])
     int argc = 1;
     char *args[] = {argv[0], nullptr};
     QApplication app(argc, args);
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.thai_samples.ThaiSamples"));
 
     FormRegistry forms;
     addForms(forms);
     try {
+        installThaiTranslation();
         forms.open("Form_menu");
     } catch (const Failure &failure) {
         QMessageBox::critical(nullptr, QStringLiteral("เกิดข้อผิดพลาด"), failure.message());

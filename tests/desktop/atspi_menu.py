@@ -1,0 +1,61 @@
+#!/usr/bin/python3
+"""Reads the running program's accessibility tree from outside: finds the
+menu window and its twelve buttons by name, presses the first through its
+accessibility action, and finds the window it opens.
+
+atspi_menu.py PROGRAM FORM_TITLES"""
+
+import subprocess
+import sys
+
+from atspi_tree import application, buttons, fail, press, shown_window, wait_for
+
+MENU_BUTTONS = [
+    "1.  โปรแกรมเข้าสู่ระบบ",
+    "2. โปรแกรมแสดงชื่อในป้าย",
+    "3. โปรแกรมออฟชั่น",
+    "4.  โปรแกรมเช็คบ็อกซ์",
+    "5.  โปรแกรมคอมโบ+ลิสต์",
+    "6. โปรแกรมแสดงเวลา",
+    "7. โปรแกรมแสดง Msgbox",
+    "8.  โปรแกรมคำนวณเกรด",
+    "9.  โปรแกรมคิดเลข",
+    "10.  โปรแกรมสูตรคูณ",
+    "11. โปรแกรมคำนวณภาษี",
+    "< ออกจากโปรแกรม >",
+]
+
+
+def main():
+    program, form_titles = sys.argv[1:3]
+    titles = dict(
+        line.split("\t", 1)
+        for line in subprocess.run(
+            [form_titles], check=True, capture_output=True, text=True
+        ).stdout.splitlines()
+    )
+    process = subprocess.Popen([program])
+    try:
+        app = wait_for("the program on the accessibility bus",
+                       lambda: application(process.pid))
+        menu = wait_for("the menu window",
+                        lambda: shown_window(app, titles["Form_menu"]))
+        found = buttons(menu)
+        missing = [name for name in MENU_BUTTONS if name not in found]
+        if missing or len(found) != len(MENU_BUTTONS):
+            fail("menu buttons %s, missing %s" % (sorted(found), missing))
+        print("menu %r shows its twelve buttons" % menu.get_name())
+
+        if shown_window(app, titles["form1"]) is not None:
+            fail("the window of form1 is shown before its button is pressed")
+        press(found[MENU_BUTTONS[0]])
+        window = wait_for("the window of form1 (%r)" % titles["form1"],
+                          lambda: shown_window(app, titles["form1"]))
+        print("pressing %r opened %r" % (MENU_BUTTONS[0], window.get_name()))
+    finally:
+        process.terminate()
+        process.wait(10)
+
+
+if __name__ == "__main__":
+    main()
