@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -137,6 +139,44 @@ QFont fontFor(const QFont &windowFont, const Font &font)
     return result;
 }
 
+// A graphical button: the picture centred in the room above the caption and
+// the caption on the bottom line of the face. QToolButton's own layout puts
+// the caption in whatever the picture leaves free and clips it there, which
+// cuts off the Thai vowels and tone marks when the picture nearly fills the
+// face; here a large picture reaches under the caption instead.
+class PictureButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+        const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+        QRect face = rect().adjusted(frame, frame, -frame, -frame);
+        if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+            face.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        QRect pictureRoom = face;
+        if (!caption.isEmpty())
+            pictureRoom.setBottom(face.bottom() - fontMetrics().height());
+
+        const QPixmap pixmap = icon().pixmap(iconSize(), devicePixelRatio(),
+                                             isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        painter.drawItemPixmap(pictureRoom, Qt::AlignCenter, pixmap);
+        painter.drawItemText(face, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, palette(),
+                             isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+
 QWidget *commandButton(const ControlRow &row, QWidget *parent)
 {
     if (!row.other.picture) {
@@ -148,7 +188,7 @@ QWidget *commandButton(const ControlRow &row, QWidget *parent)
     QPixmap pixmap = picture(row.other.picture);
     if (row.other.options & MaskColour)
         pixmap = withoutMaskColour(pixmap);
-    auto *button = new QToolButton(parent);
+    auto *button = new PictureButton(parent);
     button->setText(text(row.caption));
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.deviceIndependentSize().toSize());
@@ -181,8 +221,7 @@ QWidget *textBox(const ControlRow &row, QWidget *parent)
         box->setPlainText(text(row.caption));
         if (options & ReadOnly) {
             box->setReadOnly(true);
-            box->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                         Qt::TextSelectableByKeyboard);
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
         return box;
     }
