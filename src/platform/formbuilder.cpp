@@ -202,7 +202,6 @@ QWidget *label(const ControlRow &row, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop |
                         (row.other.options & CentredText ? Qt::AlignHCenter : Qt::AlignLeft));
     if (row.other.options & SingleBorder)
@@ -384,6 +383,12 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                             pixels(row.height));
         widget->setFont(fontFor(window->font(), row.font));
+        // A caption wraps only where the label has room for a second line;
+        // one a little wider than its label (the Thai faces here run wider
+        // than the ones the layouts were drawn with) then keeps all its
+        // words on the one line it can show instead of losing the last ones.
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setWordWrap(label->height() >= 2 * label->fontMetrics().lineSpacing());
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         applyColours(widget, row);
