@@ -238,8 +238,13 @@ QWidget *comboBox(const ControlRow &row, QWidget *parent)
     auto *box = new QComboBox(parent);
     box->setEditable(row.other.options & Editable);
     box->setInsertPolicy(QComboBox::NoInsert);
-    if (box->isEditable())
+    if (box->isEditable()) {
         box->setCompleter(nullptr);
+        // Qt makes a typed text that matches an entry current when the
+        // editing ends and reports it as activated, as if it were picked.
+        // Only picks from the list are clicks; typing only edits the text.
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+    }
     box->addItems(row.other.items);
     box->setCurrentIndex(-1);
     box->setEditText(text(row.caption));
