@@ -65,12 +65,24 @@ void GreetingsTest::form1GreetsWithNamesAsTyped_data()
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("greeting");
 
-    QTest::newRow("both names") << "สมชาย" << "ใจดี" << "ยินดีต้อนรับ คุณสมชาย  ใจดี";
-    QTest::newRow("no names") << "" << "" << "ยินดีต้อนรับ คุณ  ";
-    QTest::newRow("first name only") << "สมชาย" << "" << "ยินดีต้อนรับ คุณสมชาย  ";
-    QTest::newRow("surname only") << "" << "ใจดี" << "ยินดีต้อนรับ คุณ  ใจดี";
-    QTest::newRow("blanks kept") << " สมชาย " << "  ใจดี " << "ยินดีต้อนรับ คุณ สมชาย     ใจดี ";
-    QTest::newRow("latin names") << "Ann" << "Lee" << "ยินดีต้อนรับ คุณAnn  Lee";
+    QTest::newRow("both names") << "สมชาย"
+                                << "ใจดี"
+                                << "ยินดีต้อนรับ คุณสมชาย  ใจดี";
+    QTest::newRow("no names") << ""
+                              << ""
+                              << "ยินดีต้อนรับ คุณ  ";
+    QTest::newRow("first name only") << "สมชาย"
+                                     << ""
+                                     << "ยินดีต้อนรับ คุณสมชาย  ";
+    QTest::newRow("surname only") << ""
+                                  << "ใจดี"
+                                  << "ยินดีต้อนรับ คุณ  ใจดี";
+    QTest::newRow("blanks kept") << " สมชาย "
+                                 << "  ใจดี "
+                                 << "ยินดีต้อนรับ คุณ สมชาย     ใจดี ";
+    QTest::newRow("latin names") << "Ann"
+                                 << "Lee"
+                                 << "ยินดีต้อนรับ คุณAnn  Lee";
 }
 
 void GreetingsTest::form1GreetsWithNamesAsTyped()
@@ -134,9 +146,12 @@ void GreetingsTest::form2GreetsInLabel_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("greeting");
 
-    QTest::newRow("name") << "สมหญิง รักเรียน" << "สวัสดีครับ คุณสมหญิง รักเรียน";
-    QTest::newRow("no name") << "" << "สวัสดีครับ คุณ";
-    QTest::newRow("blanks kept") << "  นิด " << "สวัสดีครับ คุณ  นิด ";
+    QTest::newRow("name") << "สมหญิง รักเรียน"
+                          << "สวัสดีครับ คุณสมหญิง รักเรียน";
+    QTest::newRow("no name") << ""
+                             << "สวัสดีครับ คุณ";
+    QTest::newRow("blanks kept") << "  นิด "
+                                 << "สวัสดีครับ คุณ  นิด ";
 }
 
 void GreetingsTest::form2GreetsInLabel()
@@ -229,8 +244,10 @@ void GreetingsTest::form2ButtonsShowTheirPictures()
                 found += matches(image.pixelColor(x, y));
         return found;
     };
-    QVERIFY(count(pencil, [](QColor c) { return c.red() > 220 && c.green() > 170 && c.blue() < 80; }) > 20);
-    QVERIFY(count(pie, [](QColor c) { return c.green() > 140 && c.red() < 80 && c.blue() < 100; }) > 200);
+    QVERIFY(count(pencil,
+                  [](QColor c) { return c.red() > 220 && c.green() > 170 && c.blue() < 80; }) > 20);
+    QVERIFY(count(pie, [](QColor c) { return c.green() > 140 && c.red() < 80 && c.blue() < 100; }) >
+            200);
 
     for (QToolButton *button : {pencil, pie}) {
         const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
