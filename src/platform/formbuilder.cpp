@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -142,6 +144,44 @@ QFont fontFor(const QFont &windowFont, const Font &font)
     return result;
 }
 
+// A graphical button: the picture centred in the room above the caption and
+// the caption on the bottom line of the face. QToolButton's own layout puts
+// the caption in whatever the picture leaves free and clips it there, which
+// cuts off the Thai vowels and tone marks when the picture nearly fills the
+// face; here a large picture reaches under the caption instead.
+class PictureButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+        const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+        QRect face = rect().adjusted(frame, frame, -frame, -frame);
+        if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+            face.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        QRect pictureRoom = face;
+        if (!caption.isEmpty())
+            pictureRoom.setBottom(face.bottom() - fontMetrics().height());
+
+        const QPixmap pixmap = icon().pixmap(iconSize(), devicePixelRatio(),
+                                             isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        painter.drawItemPixmap(pictureRoom, Qt::AlignCenter, pixmap);
+        painter.drawItemText(face, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, palette(),
+                             isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+
 QWidget *commandButton(const ControlRow &row, QWidget *parent)
 {
     if (!row.other.picture) {
@@ -153,7 +193,7 @@ QWidget *commandButton(const ControlRow &row, QWidget *parent)
     QPixmap pixmap = picture(row.other.picture);
     if (row.other.options & MaskColour)
         pixmap = withoutMaskColour(pixmap);
-    auto *button = new QToolButton(parent);
+    auto *button = new PictureButton(parent);
     button->setText(text(row.caption));
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.deviceIndependentSize().toSize());
@@ -167,7 +207,6 @@ QWidget *label(const ControlRow &row, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop |
                         (row.other.options & CentredText ? Qt::AlignHCenter : Qt::AlignLeft));
     if (row.other.options & SingleBorder)
@@ -204,8 +243,13 @@ QWidget *comboBox(const ControlRow &row, QWidget *parent)
     auto *box = new QComboBox(parent);
     box->setEditable(row.other.options & Editable);
     box->setInsertPolicy(QComboBox::NoInsert);
-    if (box->isEditable())
+    if (box->isEditable()) {
         box->setCompleter(nullptr);
+        // Qt makes a typed text that matches an entry current when the
+        // editing ends and reports it as activated, as if it were picked.
+        // Only picks from the list are clicks; typing only edits the text.
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+    }
     box->addItems(row.other.items);
     box->setCurrentIndex(-1);
     box->setEditText(text(row.caption));
@@ -352,6 +396,12 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         widget->setFont(fontFor(window->font(), row.font));
         if (row.other.accessibleName)
             widget->setAccessibleName(text(row.other.accessibleName));
+        // A caption wraps only where the label has room for a second line;
+        // one a little wider than its label (the Thai faces here run wider
+        // than the ones the layouts were drawn with) then keeps all its
+        // words on the one line it can show instead of losing the last ones.
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setWordWrap(label->height() >= 2 * label->fontMetrics().lineSpacing());
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         applyColours(widget, row);

@@ -5,6 +5,13 @@
 #include "placeholder.h"
 
 // The demonstration windows.
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
+#include "form6.h"
+#include "form7.h"
 
 // The calculator windows.
 #include "Form11.h"
@@ -31,13 +38,13 @@ void addForms(FormRegistry &forms)
 {
     forms.add("Form_menu", build<Form_menu>);
 
-    forms.add("form1", placeholder("form1"));
-    forms.add("form2", placeholder("form2"));
-    forms.add("form3", placeholder("form3"));
-    forms.add("form4", placeholder("form4"));
-    forms.add("form5", placeholder("form5"));
-    forms.add("form6", placeholder("form6"));
-    forms.add("form7", placeholder("form7"));
+    forms.add("form1", build<form1>);
+    forms.add("form2", build<form2>);
+    forms.add("form3", build<form3>);
+    forms.add("form4", build<form4>);
+    forms.add("form5", build<form5>);
+    forms.add("form6", build<form6>);
+    forms.add("form7", build<form7>);
 
     forms.add("form8", build<form8>);
     forms.add("form9", build<form9>);

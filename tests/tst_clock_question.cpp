@@ -1,0 +1,161 @@
+// form6, the clock, and form7, the question box.
+
+#include "form.h"
+#include "formregistry.h"
+#include "forms.h"
+#include "testsupport.h"
+#include "values.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Waits for the label to show a text and returns how long that took.
+qint64 msUntilText(QLabel *label, int limit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (label->text().isEmpty() && clock.elapsed() < limit)
+        QTest::qWait(5);
+    return clock.elapsed();
+}
+
+int secondsApart(const QString &shown, const QTime &now)
+{
+    const int apart = std::abs(QTime::fromString(shown, "hh:mm:ss").secsTo(now));
+    return std::min(apart, 24 * 3600 - apart); // across midnight
+}
+
+} // namespace
+
+class ClockQuestionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clockEmptyUntilFirstTick();
+    void clockKeepsTicking();
+    void clockTimerDiesWithWindow();
+    void clockFormat_data();
+    void clockFormat();
+
+    void questionBoxAsksAndWindowStays();
+
+private:
+    std::unique_ptr<FormRegistry> forms;
+};
+
+void ClockQuestionTest::init()
+{
+    forms = std::make_unique<FormRegistry>();
+    addForms(*forms);
+}
+
+void ClockQuestionTest::cleanup()
+{
+    forms.reset();
+}
+
+void ClockQuestionTest::clockEmptyUntilFirstTick()
+{
+    QElapsedTimer sinceOpening;
+    sinceOpening.start();
+    Form *form = openForm("form6");
+    auto *label2 = control<QLabel>(form, "Label2");
+    QCOMPARE(label2->text(), "");
+
+    msUntilText(label2, 2000);
+    const qint64 firstTick = sinceOpening.elapsed();
+    QVERIFY2(firstTick >= 650, qPrintable(QString::number(firstTick)));
+    QVERIFY2(firstTick < 2000, qPrintable(QString::number(firstTick)));
+    QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(label2->text()).hasMatch());
+    QVERIFY(secondsApart(label2->text(), QTime::currentTime()) <= 1);
+}
+
+// Each tick writes the time again, one interval after the one before.
+void ClockQuestionTest::clockKeepsTicking()
+{
+    Form *form = openForm("form6");
+    auto *label2 = control<QLabel>(form, "Label2");
+    QVERIFY(msUntilText(label2, 1500) < 1500);
+
+    for (int tick = 0; tick < 2; ++tick) {
+        label2->clear();
+        const qint64 waited = msUntilText(label2, 1500);
+        QVERIFY2(waited > 550 && waited < 1200, qPrintable(QString::number(waited)));
+        QVERIFY(secondsApart(label2->text(), QTime::currentTime()) <= 1);
+    }
+}
+
+void ClockQuestionTest::clockTimerDiesWithWindow()
+{
+    QPointer<Form> form = openForm("form6");
+    QVERIFY(msUntilText(control<QLabel>(form, "Label2"), 1500) < 1500);
+    QPointer<QTimer> timer = form->findChild<QTimer *>();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 700);
+
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!form);
+    QVERIFY(!timer);
+
+    form = openForm("form6");
+    QCOMPARE(control<QLabel>(form, "Label2")->text(), "");
+}
+
+void ClockQuestionTest::clockFormat_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("afternoon") << QTime(14, 1, 5) << "14:01:05";
+    QTest::newRow("before ten") << QTime(9, 5, 3) << "09:05:03";
+    QTest::newRow("midnight") << QTime(0, 0, 0) << "00:00:00";
+    QTest::newRow("last second") << QTime(23, 59, 59) << "23:59:59";
+}
+
+void ClockQuestionTest::clockFormat()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, shown);
+    QCOMPARE(FormatValue(QDateTime(QDate(2024, 2, 29), time), "hh:mm:ss"), shown);
+}
+
+void ClockQuestionTest::questionBoxAsksAndWindowStays()
+{
+    Form *menu = openForm("Form_menu");
+    Form *form = openForm("form7");
+    auto *command1 = control<QAbstractButton>(form, "Command1");
+
+    const QList<ShownBox> boxes = dismissBoxes([&] {
+        click(command1);
+        click(command1);
+    });
+
+    QCOMPARE(boxes.size(), 2);
+    for (const ShownBox &box : boxes) {
+        QCOMPARE(box.text, " คุณต้องการออกจากโปรแกรมใช่หรือไม่");
+        QCOMPARE(box.title, "ยืนยัน");
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.buttons.size(), 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(forms->window("form7"), form);
+    QCOMPARE(forms->window("Form_menu"), menu);
+    QVERIFY(form->isVisible());
+}
+
+QTEST_MAIN(ClockQuestionTest)
+#include "tst_clock_question.moc"

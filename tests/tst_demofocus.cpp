@@ -1,0 +1,64 @@
+// Where the focus starts in each demonstration window and where Tab takes it.
+
+#include "form.h"
+#include "formregistry.h"
+#include "forms.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+class DemoFocusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void focusStartsAtLowestTabIndexAndTabCycles_data();
+    void focusStartsAtLowestTabIndexAndTabCycles();
+};
+
+void DemoFocusTest::focusStartsAtLowestTabIndexAndTabCycles_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("cycle"); // the first control and each Tab after it
+
+    QTest::newRow("form1") << "form1" << QStringList{"Text1", "Text2", "Command1", "Text1"};
+    QTest::newRow("form2") << "form2" << QStringList{"Text1", "Command1", "Command2", "Text1"};
+    // The option buttons form one group, which Qt makes a single Tab stop.
+    QTest::newRow("form3") << "form3" << QStringList{"Check1", "Check2", "Option1", "Check1"};
+    QTest::newRow("form4") << "form4" << QStringList{"Check1", "Check2", "Check1"};
+    QTest::newRow("form5") << "form5" << QStringList{"List1", "Combo1", "List1"};
+    QTest::newRow("form6") << "form6" << QStringList{"form6", "form6"};
+    QTest::newRow("form7") << "form7" << QStringList{"Command1", "Command1"};
+}
+
+void DemoFocusTest::focusStartsAtLowestTabIndexAndTabCycles()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, cycle);
+
+    FormRegistry forms;
+    addForms(forms);
+    Form *window = openForm(form);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // An editable combo box keeps the focus in its text field.
+    const auto focused = [window] {
+        QWidget *widget = QApplication::focusWidget();
+        if (!widget)
+            return window->objectName();
+        if (widget->parentWidget() && widget->parentWidget()->objectName() == "Combo1")
+            widget = widget->parentWidget();
+        return widget->objectName();
+    };
+    QStringList seen{focused()};
+    for (int step = 1; step < cycle.size(); ++step) {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window, Qt::Key_Tab);
+        seen << focused();
+    }
+    QCOMPARE(seen, cycle);
+}
+
+QTEST_MAIN(DemoFocusTest)
+#include "tst_demofocus.moc"
