@@ -7,9 +7,9 @@ const Layout layoutTable = {
     {"form2", "แสดงชื่อ", 4200, 3870, 6720, 6405, {.background = 0x80000014}},
     {
         {"Command2", Kind::CommandButton, "เริ่มใหม่",          3600, 2160, 1815, 1695, {}, {},
-         {.options = MaskColour, .picture = ":/demos/piechart.png"}, 3},
+         {.options = MaskColour, .picture = ":/pictures/piechart.png"}, 3},
         {"Command1", Kind::CommandButton, "",                1560, 2160, 1815, 1695, {},
-         {.background = 0x80000005}, {.picture = ":/demos/pencil.png"}, 2},
+         {.background = 0x80000005}, {.picture = ":/pictures/pencil.png", .accessibleName = "แสดงคำทักทาย"}, 2},
         {"Text1",    Kind::TextBox,       "",                2160, 1200, 2655, 615,  {14.25},
          {.text = 0x8000000D}, {}, 1},
         {"Label2",   Kind::Label,         "Label2",          1200, 4680, 4335, 1215, {18},

@@ -6,7 +6,7 @@ namespace {
 
 // clang-format off
 const Layout layoutTable = {
-    {"form6", "Form6", 5670, 3330, 5205, 3345, {.background = 0x00C0E0FF}, ":/demos/clipboard.png"},
+    {"form6", "Form6", 5670, 3330, 5205, 3345, {.background = 0x00C0E0FF}, ":/pictures/clipboard.png"},
     {
         {"Timer1", Kind::Timer, "",             120,  120,  0,    0,   {}, {}, {.interval = 700}},
         {"Label2", Kind::Label, "",             1800, 1560, 3015, 855, {24, Bold},
