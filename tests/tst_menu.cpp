@@ -118,10 +118,14 @@ void TestMenu::buttonsOpenTheirWindows_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("title");
 
+    const QStringList titles = {"เข้าสู่ระบบ",        "แสดงชื่อ", "Form3",          "Form4",
+                                "Form5",           "Form6",  "Form7",          "โปรแกรมคิดเกรด",
+                                "โปรแกรม + - * /", "สูตรคูณ",  "โปรแกรมคำนวณภาษี"};
     for (int i = 1; i <= 11; ++i) {
         const QString form = i == 11 ? u"Form11"_qs : QStringLiteral("form%1").arg(i);
-        QTest::newRow(qPrintable(form)) << i << form;
+        QTest::newRow(qPrintable(form)) << i << form << titles[i - 1];
     }
 }
 
@@ -129,10 +133,12 @@ void TestMenu::buttonsOpenTheirWindows()
 {
     QFETCH(int, number);
     QFETCH(QString, form);
+    QFETCH(QString, title);
 
     click(button(number));
     Form *window = m_forms->window(form);
     QVERIFY(window);
+    QCOMPARE(window->windowTitle(), title);
     QVERIFY(window->isVisible());
     QVERIFY(!window->parentWidget());
     QVERIFY(!window->isModal());
