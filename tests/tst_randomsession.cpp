@@ -120,8 +120,7 @@ private:
     QList<Form *> openWindows() const;
     Form *randomWindow(bool menuToo);
     QList<QWidget *> controlsOf(Form *window, const std::function<bool(QWidget *)> &kind) const;
-    template <typename T>
-    T pick(const QList<T> &list)
+    template <typename T> T pick(const QList<T> &list)
     {
         return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(m_random)];
     }
@@ -170,8 +169,8 @@ Form *TestRandomSession::randomWindow(bool menuToo)
     return windows.isEmpty() ? nullptr : pick(windows);
 }
 
-QList<QWidget *>
-TestRandomSession::controlsOf(Form *window, const std::function<bool(QWidget *)> &kind) const
+QList<QWidget *> TestRandomSession::controlsOf(Form *window,
+                                               const std::function<bool(QWidget *)> &kind) const
 {
     QList<QWidget *> found;
     for (QWidget *child : window->findChildren<QWidget *>())
@@ -182,10 +181,11 @@ TestRandomSession::controlsOf(Form *window, const std::function<bool(QWidget *)>
 
 void TestRandomSession::clickControl(QWidget *control)
 {
-    m_log << QStringLiteral("click %1.%2").arg(control->window()->objectName(),
-                                               control->objectName());
+    m_log << QStringLiteral("click %1.%2")
+                 .arg(control->window()->objectName(), control->objectName());
     if (auto *checkable = qobject_cast<QAbstractButton *>(control);
-        checkable && (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control))) {
+        checkable &&
+        (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control))) {
         clickCheckable(checkable);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         // Choosing an entry from the keyboard raises the same Click as the
@@ -209,9 +209,8 @@ void TestRandomSession::clickRandomControl()
     if (!window)
         return;
     const bool menu = window->objectName() == MenuName;
-    const QList<QWidget *> controls = controlsOf(window, [menu](QWidget *w) {
-        return !(menu && w->objectName() == MenuCloseButton);
-    });
+    const QList<QWidget *> controls = controlsOf(
+        window, [menu](QWidget *w) { return !(menu && w->objectName() == MenuCloseButton); });
     if (!controls.isEmpty())
         clickControl(pick(controls));
 }
