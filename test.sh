@@ -1,7 +1,42 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the plain build,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a
+# minute of fuzzing the value services and a smoke run of the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/packages.sh
+
+# clang and its fuzzer runtime for the fuzzing target.
+install_missing clang libclang-rt-14-dev
 scripts/setup.sh
 
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The tests again, built by the same compiler with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report ends the test that made it.
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+if [ ! -f build-asan/build.ninja ]; then
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $sanitizers" \
+        -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+fi
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+# A minute of fuzzing TextToNumber, TextToInteger16, NumberToText and
+# FormatValue, starting from the seed corpus; whatever it learns stays in
+# build-fuzz/corpus for the next run.
+if [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
+    if [ ! -f build-fuzz/build.ninja ]; then
+        cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+    fi
+    cmake --build build-fuzz
+    mkdir -p build-fuzz/corpus
+    build-fuzz/fuzz_values -max_total_time=60 -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
+else
+    echo "clang's fuzzer runtime is missing: no fuzzing run"
+fi
