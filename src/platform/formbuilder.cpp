@@ -344,7 +344,10 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         widget->setObjectName(name);
         widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                             pixels(row.height));
-        widget->setFont(fontFor(window->font(), row.font));
+        // A control without a font of its own inherits the window's; setting
+        // that font explicitly only costs a font resolution per control.
+        if (row.font.points > 0 || row.font.style != Plain)
+            widget->setFont(fontFor(window->font(), row.font));
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         applyColours(widget, row);
