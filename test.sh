@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 
-# clang and its fuzzer runtime for the fuzzing target.
-install_missing clang libclang-rt-14-dev
+# clang and its fuzzer runtime for the fuzzing target, Google Benchmark for
+# the benchmark.
+install_missing clang libclang-rt-14-dev libbenchmark-dev
 scripts/setup.sh
 
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
@@ -18,7 +19,8 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 if [ ! -f build-asan/build.ninja ]; then
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $sanitizers" \
-        -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+        -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+        -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE
 fi
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
@@ -35,8 +37,14 @@ if [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]
     fi
     cmake --build build-fuzz
     mkdir -p build-fuzz/corpus
-    build-fuzz/fuzz_values -max_total_time=60 -print_final_stats=1 \
+    # A smaller quarantine keeps the minute's memory near 100 MB instead of
+    # nearly 1 GB; the checks are the same.
+    ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10 \
+        build-fuzz/fuzz_values -max_total_time=60 -print_final_stats=1 \
         -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
 else
     echo "clang's fuzzer runtime is missing: no fuzzing run"
 fi
+
+# Only that the benchmark runs; its figures are read from a run by hand.
+QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 build/bench/bench_forms --smoke
