@@ -92,6 +92,9 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
                     int width, int height)
 {
     auto *button = new QPushButton(QString::fromUtf8(caption), parent);
+    // No button is a default (Enter) button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
     QObject::connect(button, &QPushButton::clicked, parent, [] {});
     return place(button, name, left, top, width, height);
 }
@@ -109,14 +112,17 @@ QToolButton *pictureButton(QWidget *parent, const char *name, const char *captio
 QLabel *label(QWidget *parent, const char *name, const char *caption, int left, int top, int width,
               int height, bool centred = false, bool border = false)
 {
-    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(QString::fromUtf8(caption));
     label->setFocusPolicy(Qt::NoFocus);
     // Labels are opaque, on the button face, unless made see-through.
     background(label, 0x8000000F);
     if (centred)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (border)
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return place(label, name, left, top, width, height);
 }
 
@@ -135,8 +141,10 @@ QPlainTextEdit *textArea(QWidget *parent, const char *name, int left, int top, i
                          int height)
 {
     auto *area = new QPlainTextEdit(parent);
-    area->setReadOnly(true);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setTabChangesFocus(true);
+    area->setReadOnly(true);
+    area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return place(area, name, left, top, width, height);
 }
 
