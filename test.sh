@@ -1,16 +1,57 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the plain build,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a
+# minute of fuzzing the value services and a smoke run of the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the tests need beyond the build: the validators of the desktop entry,
-# the metainfo and the Debian package, the tools that make the package, and
-# an X server with the accessibility bus for reading the running program
-# from outside.
+# the metainfo and the Debian package, the tools that make the package, an X
+# server with the accessibility bus for reading the running program from
+# outside, clang and its fuzzer runtime for the fuzzing target, and Google
+# Benchmark for the benchmark.
 test_packages=(
     desktop-file-utils appstream lintian dpkg-dev file
     xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
+    clang libclang-rt-14-dev libbenchmark-dev
 )
 scripts/setup.sh "${test_packages[@]}"
 
+# The tests again, built by the same compiler with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report ends the test that made it.
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+if [ ! -f build-asan/build.ninja ]; then
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $sanitizers" \
+        -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+        -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE
+fi
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+# A minute of fuzzing TextToNumber, TextToInteger16, NumberToText and
+# FormatValue, starting from the seed corpus; whatever it learns stays in
+# build-fuzz/corpus for the next run.
+if [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
+    if [ ! -f build-fuzz/build.ninja ]; then
+        cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+    fi
+    cmake --build build-fuzz
+    mkdir -p build-fuzz/corpus
+    # A smaller quarantine keeps the minute's memory near 100 MB instead of
+    # nearly 1 GB; the checks are the same.
+    ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10 \
+        build-fuzz/fuzz_values -max_total_time=60 -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
+else
+    echo "clang's fuzzer runtime is missing: no fuzzing run"
+fi
+
+# Only that the benchmark runs; its figures are read from a run by hand.
+QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 build/bench/bench_forms --smoke
+
+# The plain build's tests come last, so that their summary closes the run.
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

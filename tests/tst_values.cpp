@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(Failure::Cause)
 
@@ -23,6 +24,8 @@ private slots:
     void numberToText_data();
     void numberToText();
     void numberToTextRefusesInfinity();
+    void numberToTextReadsBack_data();
+    void numberToTextReadsBack();
 
     void formatTwoDecimals_data();
     void formatTwoDecimals();
@@ -66,6 +69,10 @@ void TestValues::textToNumber_data()
     QTest::newRow("largest") << "1.7976931348623157e308" << 1.7976931348623157e308;
     QTest::newRow("underflow to zero") << "1e-400" << 0.0;
     QTest::newRow("denormal") << "5e-324" << 5e-324;
+    // The largest Number as NumberToText writes it, rounded up to 15 digits.
+    QTest::newRow("largest as written") << "1.79769313486232E+308" << 1.7976931348623157e308;
+    QTest::newRow("most negative as written")
+        << "-1.79769313486232E+308" << -1.7976931348623157e308;
 }
 
 void TestValues::textToNumber()
@@ -77,7 +84,7 @@ void TestValues::textToNumber()
 
 void TestValues::textToNumberOverflows()
 {
-    for (const char *text : {"1e309", "-2e400", "9999999999e300"}) {
+    for (const char *text : {"1e309", "-2e400", "9999999999e300", "1.79769313486233e308"}) {
         try {
             TextToNumber(QString::fromLatin1(text));
             QFAIL(text);
@@ -191,6 +198,34 @@ void TestValues::numberToTextRefusesInfinity()
 {
     QVERIFY_THROWS_EXCEPTION(Failure, NumberToText(INFINITY));
     QVERIFY_THROWS_EXCEPTION(Failure, NumberToText(NAN));
+}
+
+void TestValues::numberToTextReadsBack_data()
+{
+    QTest::addColumn<double>("number");
+
+    QTest::newRow("largest") << std::numeric_limits<double>::max();
+    QTest::newRow("most negative") << -std::numeric_limits<double>::max();
+    QTest::newRow("smallest normal") << std::numeric_limits<double>::min();
+    QTest::newRow("smallest denormal") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("first exponent form") << 1e15;
+    QTest::newRow("15 nines") << 999999999999999.0;
+    QTest::newRow("a third") << 1.0 / 3;
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2;
+}
+
+// What NumberToText shows, TextToNumber reads back to 15 digits, and
+// writing that again gives the same text; the same holds for "0.00" to the
+// hundredth.
+void TestValues::numberToTextReadsBack()
+{
+    QFETCH(double, number);
+    const QString text = NumberToText(number);
+    const double back = TextToNumber(text);
+    QVERIFY2(std::fabs(back - number) <= 1e-14 * std::fabs(number), qPrintable(text));
+    QCOMPARE(NumberToText(back), text);
+    const double twoDecimals = TextToNumber(FormatValue(number, "0.00"));
+    QVERIFY(std::fabs(twoDecimals - number) <= 0.005 + 1e-14 * std::fabs(number));
 }
 
 void TestValues::formatTwoDecimals_data()

@@ -393,7 +393,11 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         widget->setObjectName(name);
         widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                             pixels(row.height));
-        widget->setFont(fontFor(window->font(), row.font));
+        // A control without a font of its own inherits the window's, except
+        // inside a frame, whose caption font is not its children's; setting
+        // the window's font on every control would cost a font resolution each.
+        if (row.font.points > 0 || row.font.style != Plain || row.other.parent)
+            widget->setFont(fontFor(window->font(), row.font));
         if (row.other.accessibleName)
             widget->setAccessibleName(text(row.other.accessibleName));
         // A caption wraps only where the label has room for a second line;

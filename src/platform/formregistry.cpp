@@ -52,6 +52,14 @@ Form *FormRegistry::window(const QString &name) const
     return form && !form->isHidden() ? form : nullptr;
 }
 
+QStringList FormRegistry::names() const
+{
+    QStringList names;
+    for (const Entry &entry : m_entries)
+        names << entry.name;
+    return names;
+}
+
 Form *FormRegistry::open(const QString &name)
 {
     Entry &entry = m_entries[indexOf(name)];

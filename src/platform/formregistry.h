@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void close(const QString &name);
     // The form's live window, or nullptr when it is closed.
     Form *window(const QString &name) const;
+    // Every form's name, in the order the forms were added.
+    QStringList names() const;
 
 private:
     struct Entry

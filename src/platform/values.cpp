@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace {
@@ -58,15 +59,24 @@ QByteArray leadingNumber(const QString &text)
     return text.first(end).toLatin1();
 }
 
+// NumberToText writes the largest Number, 1.7976931348623157E+308, rounded
+// to 15 digits, which is just beyond it.
+constexpr long double LargestWritten = 1.79769313486232e308L;
+
 // strtod in the C locale, so that the user's LC_NUMERIC cannot change what
 // the point means.
 Number toNumber(const QByteArray &written)
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const Number value = strtod_l(written.constData(), nullptr, cLocale);
-    if (std::isinf(value))
-        throw Failure(Failure::Cause::Overflow);
-    return value;
+    if (!std::isinf(value))
+        return value;
+    // What NumberToText writes must read back: the largest Number's own
+    // text is the largest Number, not an overflow.
+    const long double wide = strtold_l(written.constData(), nullptr, cLocale);
+    if (std::fabs(wide) <= LargestWritten)
+        return std::copysign(std::numeric_limits<Number>::max(), value);
+    throw Failure(Failure::Cause::Overflow);
 }
 
 Number checked(Number result)

@@ -1,0 +1,403 @@
+// Measures the program against the same windows written by hand in plain
+// Qt, side by side in one run, and prints the ratios:
+//   - building and showing each window from its layout table or by hand;
+//   - start to the menu's first paint, against a bare program with the
+//     menu's twelve buttons;
+//   - resident memory with every window open, against the bare program;
+//   - the 700 ms clocks: the median tick interval and no shown second
+//     skipped.
+//
+//   bench_forms [--smoke] [--clock-ticks=N] [Google Benchmark flags]
+//
+// --smoke runs every measurement briefly, to show that it works.
+
+#include "form.h"
+#include "formregistry.h"
+#include "forms.h"
+#include "handwritten.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+
+namespace {
+
+const QString MenuName = QStringLiteral("Form_menu");
+
+qint64 monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+bool isControl(const QObject *object)
+{
+    return !object->objectName().isEmpty() && !object->objectName().startsWith(u"qt_");
+}
+
+QStringList controlNames(const QWidget *window)
+{
+    QStringList names;
+    for (const QObject *child : window->findChildren<QObject *>())
+        if (isControl(child))
+            names << child->objectName();
+    names.sort();
+    return names;
+}
+
+// The offscreen platform says on every show that it cannot raise a window,
+// and a machine without a desktop session has no runtime folder.
+QtMessageHandler previousHandler = nullptr;
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(u"This plugin does not support") &&
+        !message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
+        previousHandler(type, context, message);
+}
+
+// --- Child processes: one start or one memory figure each ---------------
+
+// Runs until the first paint of the start-up window and prints when it
+// came, on the clock the parent started the process by.
+int startChild(bool program)
+{
+    int argc = 1;
+    char name[] = "bench_forms";
+    char *argv[] = {name, nullptr};
+    previousHandler = qInstallMessageHandler(dropPlatformNotes);
+    QApplication app(argc, argv);
+
+    struct FirstPaint : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                std::printf("%lld\n", static_cast<long long>(monotonicNanoseconds()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            }
+            return false;
+        }
+    } firstPaint;
+
+    FormRegistry forms;
+    std::unique_ptr<QWidget> bare;
+    if (program) {
+        addForms(forms);
+        forms.open(MenuName)->installEventFilter(&firstPaint);
+    } else {
+        bare.reset(buildByHand(MenuName));
+        bare->installEventFilter(&firstPaint);
+        bare->show();
+    }
+    return app.exec();
+}
+
+// Prints the resident memory with every window of the program open, or
+// with the bare program's one window.
+int memoryChild(bool program)
+{
+    int argc = 1;
+    char name[] = "bench_forms";
+    char *argv[] = {name, nullptr};
+    previousHandler = qInstallMessageHandler(dropPlatformNotes);
+    QApplication app(argc, argv);
+
+    FormRegistry forms;
+    std::unique_ptr<QWidget> bare;
+    if (program) {
+        addForms(forms);
+        for (const QString &name : forms.names())
+            forms.open(name);
+    } else {
+        bare.reset(buildByHand(MenuName));
+        bare->show();
+    }
+    // Let every window lay itself out and paint.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%lld\n", static_cast<long long>(residentBytes()));
+    return 0;
+}
+
+// Runs this program again in a child mode and reads the number it prints.
+qint64 runChild(const QString &mode, qint64 *started = nullptr)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (started)
+        *started = monotonicNanoseconds();
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        qFatal("%s failed", qPrintable(mode));
+    return child.readAllStandardOutput().trimmed().toLongLong();
+}
+
+// --- Build and show ------------------------------------------------------
+
+// Real time per iteration of each benchmark, in nanoseconds.
+class CollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> nanoseconds;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                nanoseconds[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() *
+                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void buildFromTable(benchmark::State &state, FormRegistry *forms, const QString &name)
+{
+    for (auto _ : state) {
+        forms->open(name);
+        forms->close(name);
+        settle();
+    }
+}
+
+// The same steps as OpenForm and CloseForm, on the hand-written window.
+void buildByHandAndShow(benchmark::State &state, const QString &name)
+{
+    for (auto _ : state) {
+        QWidget *window = buildByHand(name);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        window->close();
+        settle();
+    }
+}
+
+// The median time from starting the process to its first paint, the
+// program and the bare one taking turns so that both meet the same machine.
+std::pair<double, double> startTimes(int rounds)
+{
+    std::vector<double> program;
+    std::vector<double> bare;
+    for (int i = 0; i < rounds; ++i) {
+        for (auto [mode, times] :
+             {std::pair{"--start-program", &program}, {"--start-bare", &bare}}) {
+            qint64 started = 0;
+            const qint64 painted = runChild(QString::fromLatin1(mode), &started);
+            times->push_back(double(painted - started));
+        }
+    }
+    auto median = [](std::vector<double> &v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(program), median(bare)};
+}
+
+void printRatio(const char *what, double measured, double against, double limit)
+{
+    const double ratio = measured / against;
+    std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", what, measured / 1000, against / 1000,
+                ratio, ratio <= limit ? "within" : "OVER");
+}
+
+// --- The clocks ----------------------------------------------------------
+
+// Watches every registered window with a timer for that many ticks: the
+// intervals, and the clock texts it shows after each tick.
+void measureClocks(FormRegistry &forms, int ticks)
+{
+    static const QRegularExpression clockText(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d)$"));
+    struct Watch
+    {
+        QString form;
+        QTimer *timer;
+        QElapsedTimer since;
+        std::vector<double> intervals;
+        int skipped = 0;
+        int lastSecond = -1;
+    };
+    std::vector<std::unique_ptr<Watch>> watches;
+    for (const QString &name : forms.names()) {
+        Form *window = forms.open(name);
+        QTimer *timer = window->findChild<QTimer *>();
+        if (!timer) {
+            forms.close(name);
+            continue;
+        }
+        auto watch = std::make_unique<Watch>(Watch{name, timer, {}, {}});
+        watch->since.start();
+        Watch *w = watch.get();
+        // Connected after the window's own handler, so it runs after it.
+        QObject::connect(timer, &QTimer::timeout, window, [w, window] {
+            w->intervals.push_back(w->since.nsecsElapsed() / 1e6);
+            w->since.start();
+            for (const QWidget *child : window->findChildren<QWidget *>()) {
+                QString text;
+                if (auto *label = qobject_cast<const QLabel *>(child))
+                    text = label->text();
+                else if (auto *box = qobject_cast<const QLineEdit *>(child))
+                    text = box->text();
+                const QRegularExpressionMatch shown = clockText.match(text);
+                if (!shown.hasMatch())
+                    continue;
+                const int second = shown.captured(1).toInt() * 3600 +
+                                   shown.captured(2).toInt() * 60 + shown.captured(3).toInt();
+                if (w->lastSecond >= 0 && (second - w->lastSecond + 86400) % 86400 > 1)
+                    ++w->skipped;
+                w->lastSecond = second;
+            }
+        });
+        watches.push_back(std::move(watch));
+    }
+    if (watches.empty()) {
+        std::printf("  no registered window has a timer yet\n");
+        return;
+    }
+    auto done = [&] {
+        return std::all_of(watches.begin(), watches.end(),
+                           [ticks](const auto &w) { return int(w->intervals.size()) >= ticks; });
+    };
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (const auto &w : watches) {
+        std::vector<double> sorted(w->intervals.begin(), w->intervals.begin() + ticks);
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        const bool good = std::abs(median - 700) <= 2 && w->skipped == 0 && w->lastSecond >= 0;
+        std::printf("  %-10s %d ticks, median interval %.2f ms, %d shown seconds skipped%s  %s\n",
+                    qPrintable(w->form), ticks, median, w->skipped,
+                    w->lastSecond < 0 ? ", no clock text shown" : "", good ? "within" : "OVER");
+        forms.close(w->form);
+    }
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], "--start-program") == 0)
+        return startChild(true);
+    if (argc == 2 && std::strcmp(argv[1], "--start-bare") == 0)
+        return startChild(false);
+    if (argc == 2 && std::strcmp(argv[1], "--memory-program") == 0)
+        return memoryChild(true);
+    if (argc == 2 && std::strcmp(argv[1], "--memory-bare") == 0)
+        return memoryChild(false);
+
+    bool smoke = false;
+    int clockTicks = 60;
+    std::vector<char *> rest = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0)
+            smoke = true;
+        else if (std::strncmp(argv[i], "--clock-ticks=", 14) == 0)
+            clockTicks = std::atoi(argv[i] + 14);
+        else
+            rest.push_back(argv[i]);
+    }
+    if (smoke && clockTicks == 60)
+        clockTicks = 3;
+    char minTime[] = "--benchmark_min_time=0.01";
+    if (smoke)
+        rest.push_back(minTime);
+    int restCount = int(rest.size());
+    rest.push_back(nullptr);
+
+    previousHandler = qInstallMessageHandler(dropPlatformNotes);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&restCount, rest.data());
+
+    FormRegistry forms;
+    addForms(forms);
+    // Forms whose registered window has the hand-written one's controls; a
+    // window still being written is not compared.
+    QStringList compared;
+    for (const QString &name : forms.names()) {
+        std::unique_ptr<QWidget> byHand(buildByHand(name));
+        if (!byHand)
+            continue;
+        Form *window = forms.open(name);
+        const bool same = controlNames(window) == controlNames(byHand.get());
+        forms.close(name);
+        settle();
+        if (!same) {
+            std::printf("%s: the registered window differs from the hand-written one; "
+                        "not compared\n",
+                        qPrintable(name));
+            continue;
+        }
+        compared << name;
+        const std::string key = name.toStdString();
+        benchmark::RegisterBenchmark(("table/" + key).c_str(), buildFromTable, &forms, name);
+        benchmark::RegisterBenchmark(("hand/" + key).c_str(), buildByHandAndShow, name);
+    }
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto time = [&](const std::string &name) { return reporter.nanoseconds[name]; };
+
+    std::printf("\nOn %d cores%s:\n", QThread::idealThreadCount(), smoke ? " (smoke run)" : "");
+    std::printf("Build and show, from the layout table against by hand (at most 1.10x):\n");
+    double tableTotal = 0;
+    double handTotal = 0;
+    for (const QString &name : compared) {
+        const std::string key = name.toStdString();
+        tableTotal += time("table/" + key);
+        handTotal += time("hand/" + key);
+        printRatio(key.c_str(), time("table/" + key), time("hand/" + key), 1.10);
+    }
+    if (!compared.isEmpty())
+        printRatio("all windows", tableTotal, handTotal, 1.10);
+
+    std::printf("Start to the first paint, program against bare (at most 1.10x):\n");
+    const auto [programStart, bareStart] = startTimes(smoke ? 3 : 31);
+    printRatio("menu", programStart, bareStart, 1.10);
+
+    const qint64 programMemory = runChild(QStringLiteral("--memory-program"));
+    const qint64 bareMemory = runChild(QStringLiteral("--memory-bare"));
+    const double extra = double(programMemory - bareMemory) / (1024 * 1024);
+    std::printf("Resident memory, %lld windows open against bare with one (at most 12 MiB "
+                "more):\n  %.1f MiB against %.1f MiB: %.1f MiB more, %.2fx  %s\n",
+                qlonglong(forms.names().size()), programMemory / 1048576.0, bareMemory / 1048576.0,
+                extra, double(programMemory) / bareMemory, extra <= 12 ? "within" : "OVER");
+
+    std::printf("The clocks (median within 2 ms of 700, no second skipped):\n");
+    measureClocks(forms, clockTicks);
+    benchmark::Shutdown();
+    return 0;
+}

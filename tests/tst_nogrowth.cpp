@@ -1,0 +1,104 @@
+// Opening and closing every window many times must give back everything a
+// window took: its widgets and the memory they held.
+
+#include "formregistry.h"
+#include "forms.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Rounds = 500;
+constexpr qint64 AllowedGrowth = 2 * 1024 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back in quarantine, so resident memory
+// says nothing there; LeakSanitizer checks the same ground at exit.
+constexpr bool ResidentMemoryCounts = false;
+#else
+constexpr bool ResidentMemoryCounts = true;
+#endif
+
+qint64 residentBytes()
+{
+    // Let the allocator hand back what it keeps free, so that only memory
+    // still in use is counted.
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/statm");
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says on every show that it cannot raise a window.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(u"This plugin does not support"))
+        previousHandler(type, context, message);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestNoGrowth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openingAndClosingGivesEverythingBack();
+
+private:
+    void round(FormRegistry &forms);
+};
+
+void TestNoGrowth::round(FormRegistry &forms)
+{
+    const QStringList names = forms.names();
+    for (const QString &name : names)
+        forms.open(name);
+    // Let every window lay itself out and paint once.
+    QCoreApplication::processEvents();
+    for (const QString &name : names)
+        forms.close(name);
+    settle();
+}
+
+void TestNoGrowth::openingAndClosingGivesEverythingBack()
+{
+    previousHandler = qInstallMessageHandler(dropPlatformNotes);
+    FormRegistry forms;
+    addForms(forms);
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+
+    // The first rounds fill the toolkit's caches (fonts, glyphs, style
+    // pictures) that then stay for the life of the program.
+    for (int i = 0; i < 5; ++i)
+        round(forms);
+    const qint64 residentBefore = residentBytes();
+
+    for (int i = 0; i < Rounds; ++i) {
+        round(forms);
+        QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+    }
+    const qint64 growth = residentBytes() - residentBefore;
+    qInfo("%d rounds of %lld windows: resident memory grew by %lld KiB", Rounds,
+          qlonglong(forms.names().size()), growth / 1024);
+    if (ResidentMemoryCounts)
+        QVERIFY2(growth <= AllowedGrowth,
+                 qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
+}
+
+QTEST_MAIN(TestNoGrowth)
+#include "tst_nogrowth.moc"
