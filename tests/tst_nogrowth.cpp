@@ -3,6 +3,7 @@
 
 #include "formregistry.h"
 #include "forms.h"
+#include "toolkit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,6 +79,7 @@ void TestNoGrowth::round(FormRegistry &forms)
 void TestNoGrowth::openingAndClosingGivesEverythingBack()
 {
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
+    setUpToolkit();
     FormRegistry forms;
     addForms(forms);
     const qsizetype widgetsBefore = QApplication::allWidgets().size();

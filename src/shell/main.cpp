@@ -1,7 +1,7 @@
 #include "failure.h"
 #include "formregistry.h"
 #include "forms.h"
-#include "thaitranslation.h"
+#include "toolkit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,7 +18,7 @@ int main(int, char *argv[])
     FormRegistry forms;
     addForms(forms);
     try {
-        installThaiTranslation();
+        setUpToolkit();
         forms.open("Form_menu");
     } catch (const Failure &failure) {
         QMessageBox::critical(nullptr, QStringLiteral("เกิดข้อผิดพลาด"), failure.message());
