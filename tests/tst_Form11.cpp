@@ -63,8 +63,7 @@ private:
 
 void TestForm11::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
     window = openForm("Form11");
     QVERIFY(QTest::qWaitForWindowActive(window));
     text1 = control<QLineEdit>(window, "Text1");
@@ -100,19 +99,14 @@ QWidget *TestForm11::focusAfterTheBox() const
 void TestForm11::opensFromTheMenu()
 {
     forms->close("Form11");
-    Form *menu = openForm("Form_menu");
-    click(control<QPushButton>(menu, "Command11"));
-    QVERIFY(dynamic_cast<Form11 *>(forms->window("Form11")));
+    QVERIFY(dynamic_cast<Form11 *>(openedFromMenu(*forms, "Command11", "Form11")));
 }
 
 void TestForm11::tabWalksTheDesignedOrder()
 {
     QCOMPARE(QApplication::focusWidget(), text1);
-    for (const char *name :
-         {"Text2", "Command1", "Text3", "Text4", "Command2", "Command3", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
-    }
+    QCOMPARE(tabWalk(window, 7),
+             (QStringList{"Text2", "Command1", "Text3", "Text4", "Command2", "Command3", "Text1"}));
 }
 
 void TestForm11::landscapeCoversAllButTheRightmostColumn()

@@ -57,8 +57,7 @@ private:
 
 void ClockQuestionTest::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
 }
 
 void ClockQuestionTest::cleanup()

@@ -37,27 +37,13 @@ void DemoFocusTest::focusStartsAtLowestTabIndexAndTabCycles()
     QFETCH(QString, form);
     QFETCH(QStringList, cycle);
 
-    FormRegistry forms;
-    addForms(forms);
+    const auto forms = programForms();
     Form *window = openForm(form);
     QVERIFY(QTest::qWaitForWindowActive(window));
 
-    // An editable combo box keeps the focus in its text field.
-    const auto focused = [window] {
-        QWidget *widget = QApplication::focusWidget();
-        if (!widget)
-            return window->objectName();
-        if (widget->parentWidget() && widget->parentWidget()->objectName() == "Combo1")
-            widget = widget->parentWidget();
-        return widget->objectName();
-    };
-    QStringList seen{focused()};
-    for (int step = 1; step < cycle.size(); ++step) {
-        QWidget *target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : window, Qt::Key_Tab);
-        seen << focused();
-    }
-    QCOMPARE(seen, cycle);
+    QWidget *first = QApplication::focusWidget();
+    QCOMPARE(first ? first->objectName() : window->objectName(), cycle.first());
+    QCOMPARE(tabWalk(window, cycle.size() - 1), cycle.mid(1));
 }
 
 QTEST_MAIN(DemoFocusTest)

@@ -35,8 +35,7 @@ private:
 
 void FontStylesTest::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
 }
 
 void FontStylesTest::cleanup()

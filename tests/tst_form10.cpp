@@ -64,8 +64,7 @@ private:
 
 void TestForm10::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
     window = openForm("form10");
     QVERIFY(QTest::qWaitForWindowActive(window));
     text1 = control<QLineEdit>(window, "Text1");
@@ -80,18 +79,14 @@ void TestForm10::cleanup()
 void TestForm10::opensFromTheMenu()
 {
     forms->close("form10");
-    Form *menu = openForm("Form_menu");
-    click(control<QPushButton>(menu, "Command10"));
-    QVERIFY(dynamic_cast<form10 *>(forms->window("form10")));
+    QVERIFY(dynamic_cast<form10 *>(openedFromMenu(*forms, "Command10", "form10")));
 }
 
 void TestForm10::tabWalksTheDesignedOrder()
 {
     QCOMPARE(QApplication::focusWidget(), text1);
-    for (const char *name : {"Command1", "Command2", "Text2", "Command3", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
-    }
+    QCOMPARE(tabWalk(window, 5),
+             (QStringList{"Command1", "Command2", "Text2", "Command3", "Text1"}));
 }
 
 void TestForm10::tableBoxIsReadOnly()

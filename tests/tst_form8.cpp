@@ -57,8 +57,7 @@ private:
 
 void TestForm8::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
     window = openForm("form8");
     QVERIFY(QTest::qWaitForWindowActive(window));
     text1 = control<QLineEdit>(window, "Text1");
@@ -73,18 +72,13 @@ void TestForm8::cleanup()
 void TestForm8::opensFromTheMenu()
 {
     forms->close("form8");
-    Form *menu = openForm("Form_menu");
-    click(control<QPushButton>(menu, "Command8"));
-    QVERIFY(dynamic_cast<form8 *>(forms->window("form8")));
+    QVERIFY(dynamic_cast<form8 *>(openedFromMenu(*forms, "Command8", "form8")));
 }
 
 void TestForm8::tabWalksTheDesignedOrder()
 {
     QCOMPARE(QApplication::focusWidget(), text1);
-    for (const char *name : {"Command2", "Command3", "Command1", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
-    }
+    QCOMPARE(tabWalk(window, 4), (QStringList{"Command2", "Command3", "Command1", "Text1"}));
     // Tab is no typed character, so the filter leaves the result alone.
     QCOMPARE(label3->text(), QString());
 }

@@ -47,8 +47,7 @@ private:
 
 void TestForm9::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
     window = openForm("form9");
     QVERIFY(QTest::qWaitForWindowActive(window));
     text1 = control<QLineEdit>(window, "Text1");
@@ -64,19 +63,14 @@ void TestForm9::cleanup()
 void TestForm9::opensFromTheMenu()
 {
     forms->close("form9");
-    Form *menu = openForm("Form_menu");
-    click(control<QPushButton>(menu, "Command9"));
-    QVERIFY(dynamic_cast<form9 *>(forms->window("form9")));
+    QVERIFY(dynamic_cast<form9 *>(openedFromMenu(*forms, "Command9", "form9")));
 }
 
 void TestForm9::tabWalksTheDesignedOrder()
 {
     QCOMPARE(QApplication::focusWidget(), text1);
-    for (const char *name : {"Text2", "Command1", "Command2", "Command3", "Command4", "Command5",
-                             "Command6", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
-    }
+    QCOMPARE(tabWalk(window, 8), (QStringList{"Text2", "Command1", "Command2", "Command3",
+                                              "Command4", "Command5", "Command6", "Text1"}));
 }
 
 void TestForm9::operation_data()

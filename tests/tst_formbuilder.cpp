@@ -180,14 +180,7 @@ void TestFormBuilder::firstFocusAndTabOrderFollowTabIndexes()
     const QStringList order = {"Text1",  "Text2",  "Command1", "Option1", "Text3",
                                "Check1", "Combo1", "List1",    "Option3", "Picture1"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
-    for (qsizetype i = 1; i <= order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focus = QApplication::focusWidget();
-        // The combo box's text field takes the focus for the combo box.
-        if (qobject_cast<QComboBox *>(focus->parentWidget()))
-            focus = focus->parentWidget();
-        QCOMPARE(focus->objectName(), order.at(i % order.size()));
-    }
+    QCOMPARE(tabWalk(m_form, order.size()), order.mid(1) << order.first());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), order.last());
 }

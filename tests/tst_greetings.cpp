@@ -40,8 +40,7 @@ private:
 
 void GreetingsTest::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
 }
 
 void GreetingsTest::cleanup()

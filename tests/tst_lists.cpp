@@ -69,8 +69,7 @@ private:
 
 void ListsTest::init()
 {
-    forms = std::make_unique<FormRegistry>();
-    addForms(*forms);
+    forms = programForms();
 }
 
 void ListsTest::cleanup()

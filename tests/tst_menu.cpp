@@ -40,8 +40,7 @@ QPushButton *TestMenu::button(int number) const
 
 void TestMenu::init()
 {
-    m_forms = std::make_unique<FormRegistry>();
-    addForms(*m_forms);
+    m_forms = programForms();
     m_menu = openForm("Form_menu");
     QVERIFY(QTest::qWaitForWindowActive(m_menu));
 }
@@ -106,10 +105,10 @@ void TestMenu::controlsStandAsDesigned()
 
 void TestMenu::tabWalksTheButtonsInOrder()
 {
-    for (int next = 2; next <= 13; ++next) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), button(next > 12 ? 1 : next));
-    }
+    QStringList order;
+    for (int next = 2; next <= 13; ++next)
+        order << QStringLiteral("Command%1").arg(next > 12 ? 1 : next);
+    QCOMPARE(tabWalk(m_menu, 12), order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), button(12));
 }

@@ -120,7 +120,8 @@ private:
     QList<Form *> openWindows() const;
     Form *randomWindow(bool menuToo);
     QList<QWidget *> controlsOf(Form *window, const std::function<bool(QWidget *)> &kind) const;
-    template <typename T> T pick(const QList<T> &list)
+    template <typename T>
+    T pick(const QList<T> &list)
     {
         return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(m_random)];
     }

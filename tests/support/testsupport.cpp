@@ -2,10 +2,12 @@
 
 #include "form.h"
 #include "formregistry.h"
+#include "forms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -35,6 +37,39 @@ QList<ShownBox> dismissBoxes(const std::function<void()> &action)
     // A box opened last may still be waiting for its first event.
     QTest::qWait(0);
     return shown;
+}
+
+std::unique_ptr<FormRegistry> programForms()
+{
+    auto forms = std::make_unique<FormRegistry>();
+    addForms(*forms);
+    return forms;
+}
+
+Form *openedFromMenu(FormRegistry &forms, const char *button, const QString &form)
+{
+    Form *menu = openForm(QStringLiteral("Form_menu"));
+    click(control<QAbstractButton>(menu, button));
+    return forms.window(form);
+}
+
+QStringList tabWalk(QWidget *window, int presses)
+{
+    const auto focused = [window] {
+        QWidget *widget = QApplication::focusWidget();
+        if (!widget)
+            return window;
+        if (qobject_cast<QComboBox *>(widget->parentWidget()))
+            return widget->parentWidget();
+        return widget;
+    };
+    QStringList visited;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
+        visited << focused()->objectName();
+    }
+    return visited;
 }
 
 Form *openForm(const QString &name)

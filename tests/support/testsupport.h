@@ -4,8 +4,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class Form;
+class FormRegistry;
 class QAbstractButton;
 
 // What one modal message box showed before the test dismissed it.
@@ -21,8 +23,20 @@ struct ShownBox
 // that appears while it runs. Returns the boxes in the order they appeared.
 QList<ShownBox> dismissBoxes(const std::function<void()> &action);
 
+// A registry of the program's own twelve forms, as the program starts with.
+std::unique_ptr<FormRegistry> programForms();
+
 // Opens the form through the current registry and waits until it is shown.
 Form *openForm(const QString &name);
+
+// Opens the menu, clicks the button and returns the window the form then
+// has, or nullptr.
+Form *openedFromMenu(FormRegistry &forms, const char *button, const QString &form);
+
+// Presses Tab that many times from the focused control and returns the
+// names of the controls the focus visits: an editable combo box for its text
+// field, the window itself where no control takes the focus.
+QStringList tabWalk(QWidget *window, int presses);
 
 // The control of the window with that object name; fails the test when
 // there is none.
