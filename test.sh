@@ -43,9 +43,15 @@ if [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]
     mkdir -p build-fuzz/corpus
     # A smaller quarantine keeps the minute's memory near 100 MB instead of
     # nearly 1 GB; the checks are the same.
-    ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10 \
+    # Its running commentary goes to a log; a failure shows the log's end.
+    if ! ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10 \
         build-fuzz/fuzz_values -max_total_time=60 -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
+        -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus >build-fuzz/run.log 2>&1; then
+        tail -n 40 build-fuzz/run.log
+        echo "fuzzing the value services found a fault (build-fuzz/run.log)" >&2
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/run.log
 else
     echo "clang's fuzzer runtime is missing: no fuzzing run"
 fi
