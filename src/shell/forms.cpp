@@ -2,20 +2,16 @@
 
 #include "form_menu.h"
 #include "formregistry.h"
-#include "placeholder.h"
 
-// The demonstration windows.
+#include "Form11.h"
 #include "form1.h"
+#include "form10.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
 #include "form5.h"
 #include "form6.h"
 #include "form7.h"
-
-// The calculator windows.
-#include "Form11.h"
-#include "form10.h"
 #include "form8.h"
 #include "form9.h"
 
@@ -25,11 +21,6 @@ template <typename Window>
 Form *build()
 {
     return new Window;
-}
-
-FormRegistry::Builder placeholder(const char *name)
-{
-    return [name] { return new Placeholder(name); };
 }
 
 } // namespace
