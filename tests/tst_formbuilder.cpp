@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -99,6 +100,7 @@ private slots:
     void fontsAndColours();
     void listAndComboStartAsDesigned();
     void picturesAndShapesArePainted();
+    void captionsTooWideShrinkToFit();
     void timerTicks();
     void badTableFails_data();
     void badTableFails();
@@ -285,6 +287,43 @@ void TestFormBuilder::picturesAndShapesArePainted()
     QCOMPARE(icon.pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(icon.pixelColor(15, 5).alpha(), 0);
     QCOMPARE(button->iconSize(), QSize(20, 10));
+}
+
+void TestFormBuilder::captionsTooWideShrinkToFit()
+{
+    // clang-format off
+    const Layout table = {
+        {"fit", "พอดี", System, System, 6000, 3000},
+        {
+            {"Label1",   Kind::Label,         "ป้อนแม่สูตรคูณ",                 150, 150,  1575, 300, {14.25}, {}, {}, 0},
+            {"Label2",   Kind::Label,         "สั้น",                         150, 600,  1500, 300, {14.25}, {}, {}, 1},
+            {"Command1", Kind::CommandButton, "ออกจากโปรแกรม",                150, 1050, 1335, 735, {9.75, Bold}, {}, {}, 2},
+            {"Check1",   Kind::CheckBox,      "ตัวหนาและตัวเอียง",               150, 1800, 1695, 495, {14.25, Bold}, {}, {}, 3},
+        },
+    };
+    // clang-format on
+    Form form(table);
+    const auto textWidth = [](const QWidget *widget, const QString &text) {
+        return QFontMetrics(widget->font()).horizontalAdvance(text);
+    };
+
+    auto *tooLong = control<QLabel>(&form, "Label1");
+    QVERIFY(tooLong->font().pixelSize() < 19);
+    QVERIFY(textWidth(tooLong, tooLong->text()) <= tooLong->contentsRect().width());
+    QCOMPARE(control<QLabel>(&form, "Label2")->font().pixelSize(), 19);
+
+    auto *button = control<QPushButton>(&form, "Command1");
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QVERIFY(button->font().pixelSize() < 13);
+    QVERIFY(button->font().bold());
+    QVERIFY(textWidth(button, button->text()) <= room.width());
+
+    auto *check = control<QCheckBox>(&form, "Check1");
+    QVERIFY(check->font().pixelSize() < 19);
+    QVERIFY(textWidth(check, check->text()) <= check->width());
 }
 
 void TestFormBuilder::timerTicks()

@@ -1,5 +1,6 @@
 #include "formbuilder.h"
 
+#include "captionfit.h"
 #include "failure.h"
 #include "shapewidget.h"
 
@@ -406,6 +407,7 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         // words on the one line it can show instead of losing the last ones.
         if (auto *label = qobject_cast<QLabel *>(widget))
             label->setWordWrap(label->height() >= 2 * label->fontMetrics().lineSpacing());
+        fitCaption(widget);
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         applyColours(widget, row);
