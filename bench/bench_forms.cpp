@@ -15,6 +15,7 @@
 #include "formregistry.h"
 #include "forms.h"
 #include "handwritten.h"
+#include "toolkit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,23 +97,33 @@ int startChild(bool program)
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
     QApplication app(argc, argv);
 
+    // The window's paint event comes before its controls paint themselves,
+    // and the first text drawn is what loads the fonts; the paint is done
+    // when control is back in the event loop.
     struct FirstPaint : QObject
     {
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint) {
-                std::printf("%lld\n", static_cast<long long>(monotonicNanoseconds()));
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                QTimer::singleShot(0, [] {
+                    std::printf("%lld\n", static_cast<long long>(monotonicNanoseconds()));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
             }
             return false;
         }
+        bool painted = false;
     } firstPaint;
 
     FormRegistry forms;
     std::unique_ptr<QWidget> bare;
     if (program) {
+        // What the program's entry does.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.thai_samples.ThaiSamples"));
         addForms(forms);
+        setUpToolkit();
         forms.open(MenuName)->installEventFilter(&firstPaint);
     } else {
         bare.reset(buildByHand(MenuName));
