@@ -147,6 +147,7 @@ int memoryChild(bool program)
     std::unique_ptr<QWidget> bare;
     if (program) {
         addForms(forms);
+        setUpToolkit();
         for (const QString &name : forms.names())
             forms.open(name);
     } else {
@@ -352,6 +353,9 @@ int main(int argc, char *argv[])
 
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
     QApplication app(argc, argv);
+    // Both sides meet the program's toolkit settings: no pixmap cache, so
+    // every opening loads its pictures afresh, as it does in the program.
+    setUpToolkit();
     benchmark::Initialize(&restCount, rest.data());
 
     FormRegistry forms;
