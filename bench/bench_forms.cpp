@@ -178,7 +178,8 @@ qint64 runChild(const QString &mode, qint64 *started = nullptr)
 
 // --- Build and show ------------------------------------------------------
 
-// Real time per iteration of each benchmark, in nanoseconds.
+// Real time per iteration of each benchmark, in nanoseconds: the median of
+// the repetitions where there are several.
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -187,7 +188,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
+            if (run.run_type == Run::RT_Iteration ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
                 nanoseconds[run.run_name.function_name] =
                     run.GetAdjustedRealTime() *
                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
@@ -332,9 +334,17 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], "--memory-bare") == 0)
         return memoryChild(false);
 
+    // A full run repeats each build in turns with the others, so that the
+    // machine's changing pace meets both sides alike; flags given on the
+    // command line come after these and win.
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     bool smoke = false;
     int clockTicks = 60;
     std::vector<char *> rest = {argv[0]};
+    if (!(argc > 1 && std::strcmp(argv[1], "--smoke") == 0))
+        rest.insert(rest.end(), {repetitions, interleaving, aggregatesOnly});
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
             smoke = true;
