@@ -127,11 +127,11 @@ void Form::connectClick(const Control &control, std::function<void()> handler)
     auto click = [this, handler = std::move(handler)] { run(handler); };
     QObject *object = control.object();
     if (auto *button = qobject_cast<QAbstractButton *>(object)) {
-        connect(button, &QAbstractButton::clicked, this, click);
+        connect(button, &QAbstractButton::clicked, this, std::move(click));
     } else if (auto *combo = qobject_cast<QComboBox *>(object)) {
-        connect(combo, &QComboBox::activated, this, click);
+        connect(combo, &QComboBox::activated, this, std::move(click));
     } else if (auto *list = qobject_cast<QListWidget *>(object)) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [list, click] {
+        connect(list, &QListWidget::itemSelectionChanged, this, [list, click = std::move(click)] {
             if (!list->selectedItems().isEmpty())
                 click();
         });
