@@ -133,9 +133,15 @@ int startChild(bool program)
     return app.exec();
 }
 
-// Prints the resident memory with every window of the program open, or
-// with the bare program's one window.
-int memoryChild(bool program)
+enum class MemoryCase
+{
+    Program,   // every window of the program open
+    Bare,      // the bare program's one window
+    AllByHand, // every window written by hand open
+};
+
+// Prints the resident memory with the windows of one case open.
+int memoryChild(MemoryCase windows)
 {
     int argc = 1;
     char name[] = "bench_forms";
@@ -144,16 +150,27 @@ int memoryChild(bool program)
     QApplication app(argc, argv);
 
     FormRegistry forms;
-    std::unique_ptr<QWidget> bare;
-    if (program) {
+    std::vector<std::unique_ptr<QWidget>> byHand;
+    switch (windows) {
+    case MemoryCase::Program:
         addForms(forms);
         setUpToolkit();
         for (const QString &name : forms.names())
             forms.open(name);
-    } else {
-        bare.reset(buildByHand(MenuName));
-        bare->show();
+        break;
+    case MemoryCase::Bare:
+        byHand.emplace_back(buildByHand(MenuName));
+        break;
+    case MemoryCase::AllByHand:
+        // Under the program's toolkit settings, as in the build comparison.
+        addForms(forms);
+        setUpToolkit();
+        for (const QString &name : forms.names())
+            byHand.emplace_back(buildByHand(name));
+        break;
     }
+    for (const auto &window : byHand)
+        window->show();
     // Let every window lay itself out and paint.
     QElapsedTimer waited;
     waited.start();
@@ -330,9 +347,11 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], "--start-bare") == 0)
         return startChild(false);
     if (argc == 2 && std::strcmp(argv[1], "--memory-program") == 0)
-        return memoryChild(true);
+        return memoryChild(MemoryCase::Program);
     if (argc == 2 && std::strcmp(argv[1], "--memory-bare") == 0)
-        return memoryChild(false);
+        return memoryChild(MemoryCase::Bare);
+    if (argc == 2 && std::strcmp(argv[1], "--memory-hand") == 0)
+        return memoryChild(MemoryCase::AllByHand);
 
     // A full run repeats each build in turns with the others, so that the
     // machine's changing pace meets both sides alike; flags given on the
@@ -402,6 +421,10 @@ int main(int argc, char *argv[])
     double handTotal = 0;
     for (const QString &name : compared) {
         const std::string key = name.toStdString();
+        // Left out by --benchmark_filter.
+        if (!reporter.nanoseconds.count("table/" + key) ||
+            !reporter.nanoseconds.count("hand/" + key))
+            continue;
         tableTotal += time("table/" + key);
         handTotal += time("hand/" + key);
         printRatio(key.c_str(), time("table/" + key), time("hand/" + key), 1.10);
@@ -420,6 +443,12 @@ int main(int argc, char *argv[])
                 "more):\n  %.1f MiB against %.1f MiB: %.1f MiB more, %.2fx  %s\n",
                 qlonglong(forms.names().size()), programMemory / 1048576.0, bareMemory / 1048576.0,
                 extra, double(programMemory) / bareMemory, extra <= 12 ? "within" : "OVER");
+    // What the same windows cost without the platform: the rest of the
+    // difference is Qt's own for so many windows.
+    const qint64 handMemory = runChild(QStringLiteral("--memory-hand"));
+    std::printf("  the same %lld windows by hand: %.1f MiB, the program %+.1f MiB against them\n",
+                qlonglong(forms.names().size()), handMemory / 1048576.0,
+                double(programMemory - handMemory) / (1024 * 1024));
 
     std::printf("The clocks (median within 2 ms of 700, no second skipped):\n");
     measureClocks(forms, clockTicks);
