@@ -15,6 +15,7 @@
 #include "formregistry.h"
 #include "forms.h"
 #include "handwritten.h"
+#include "toolkit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,23 +97,33 @@ int startChild(bool program)
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
     QApplication app(argc, argv);
 
+    // The window's paint event comes before its controls paint themselves,
+    // and the first text drawn is what loads the fonts; the paint is done
+    // when control is back in the event loop.
     struct FirstPaint : QObject
     {
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint) {
-                std::printf("%lld\n", static_cast<long long>(monotonicNanoseconds()));
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                QTimer::singleShot(0, [] {
+                    std::printf("%lld\n", static_cast<long long>(monotonicNanoseconds()));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
             }
             return false;
         }
+        bool painted = false;
     } firstPaint;
 
     FormRegistry forms;
     std::unique_ptr<QWidget> bare;
     if (program) {
+        // What the program's entry does.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.thai_samples.ThaiSamples"));
         addForms(forms);
+        setUpToolkit();
         forms.open(MenuName)->installEventFilter(&firstPaint);
     } else {
         bare.reset(buildByHand(MenuName));
@@ -122,9 +133,15 @@ int startChild(bool program)
     return app.exec();
 }
 
-// Prints the resident memory with every window of the program open, or
-// with the bare program's one window.
-int memoryChild(bool program)
+enum class MemoryCase
+{
+    Program,   // every window of the program open
+    Bare,      // the bare program's one window
+    AllByHand, // every window written by hand open
+};
+
+// Prints the resident memory with the windows of one case open.
+int memoryChild(MemoryCase windows)
 {
     int argc = 1;
     char name[] = "bench_forms";
@@ -133,15 +150,27 @@ int memoryChild(bool program)
     QApplication app(argc, argv);
 
     FormRegistry forms;
-    std::unique_ptr<QWidget> bare;
-    if (program) {
+    std::vector<std::unique_ptr<QWidget>> byHand;
+    switch (windows) {
+    case MemoryCase::Program:
         addForms(forms);
+        setUpToolkit();
         for (const QString &name : forms.names())
             forms.open(name);
-    } else {
-        bare.reset(buildByHand(MenuName));
-        bare->show();
+        break;
+    case MemoryCase::Bare:
+        byHand.emplace_back(buildByHand(MenuName));
+        break;
+    case MemoryCase::AllByHand:
+        // Under the program's toolkit settings, as in the build comparison.
+        addForms(forms);
+        setUpToolkit();
+        for (const QString &name : forms.names())
+            byHand.emplace_back(buildByHand(name));
+        break;
     }
+    for (const auto &window : byHand)
+        window->show();
     // Let every window lay itself out and paint.
     QElapsedTimer waited;
     waited.start();
@@ -166,7 +195,8 @@ qint64 runChild(const QString &mode, qint64 *started = nullptr)
 
 // --- Build and show ------------------------------------------------------
 
-// Real time per iteration of each benchmark, in nanoseconds.
+// Real time per iteration of each benchmark, in nanoseconds: the median of
+// the repetitions where there are several.
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -175,7 +205,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
+            if (run.run_type == Run::RT_Iteration ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
                 nanoseconds[run.run_name.function_name] =
                     run.GetAdjustedRealTime() *
                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
@@ -316,13 +347,23 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], "--start-bare") == 0)
         return startChild(false);
     if (argc == 2 && std::strcmp(argv[1], "--memory-program") == 0)
-        return memoryChild(true);
+        return memoryChild(MemoryCase::Program);
     if (argc == 2 && std::strcmp(argv[1], "--memory-bare") == 0)
-        return memoryChild(false);
+        return memoryChild(MemoryCase::Bare);
+    if (argc == 2 && std::strcmp(argv[1], "--memory-hand") == 0)
+        return memoryChild(MemoryCase::AllByHand);
 
+    // A full run repeats each build in turns with the others, so that the
+    // machine's changing pace meets both sides alike; flags given on the
+    // command line come after these and win.
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     bool smoke = false;
     int clockTicks = 60;
     std::vector<char *> rest = {argv[0]};
+    if (!(argc > 1 && std::strcmp(argv[1], "--smoke") == 0))
+        rest.insert(rest.end(), {repetitions, interleaving, aggregatesOnly});
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
             smoke = true;
@@ -341,6 +382,9 @@ int main(int argc, char *argv[])
 
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
     QApplication app(argc, argv);
+    // Both sides meet the program's toolkit settings: no pixmap cache, so
+    // every opening loads its pictures afresh, as it does in the program.
+    setUpToolkit();
     benchmark::Initialize(&restCount, rest.data());
 
     FormRegistry forms;
@@ -377,6 +421,10 @@ int main(int argc, char *argv[])
     double handTotal = 0;
     for (const QString &name : compared) {
         const std::string key = name.toStdString();
+        // Left out by --benchmark_filter.
+        if (!reporter.nanoseconds.count("table/" + key) ||
+            !reporter.nanoseconds.count("hand/" + key))
+            continue;
         tableTotal += time("table/" + key);
         handTotal += time("hand/" + key);
         printRatio(key.c_str(), time("table/" + key), time("hand/" + key), 1.10);
@@ -395,6 +443,12 @@ int main(int argc, char *argv[])
                 "more):\n  %.1f MiB against %.1f MiB: %.1f MiB more, %.2fx  %s\n",
                 qlonglong(forms.names().size()), programMemory / 1048576.0, bareMemory / 1048576.0,
                 extra, double(programMemory) / bareMemory, extra <= 12 ? "within" : "OVER");
+    // What the same windows cost without the platform: the rest of the
+    // difference is Qt's own for so many windows.
+    const qint64 handMemory = runChild(QStringLiteral("--memory-hand"));
+    std::printf("  the same %lld windows by hand: %.1f MiB, the program %+.1f MiB against them\n",
+                qlonglong(forms.names().size()), handMemory / 1048576.0,
+                double(programMemory - handMemory) / (1024 * 1024));
 
     std::printf("The clocks (median within 2 ms of 700, no second skipped):\n");
     measureClocks(forms, clockTicks);

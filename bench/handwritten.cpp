@@ -42,10 +42,27 @@ QColor colour(quint32 value)
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
-QWidget *window(const char *name, const char *title, int width, int height, int left = -1,
-                int top = -1)
+// A window with a background picture at its natural size, top-left.
+class PictureWindow : public QWidget
 {
-    auto *window = new QWidget;
+public:
+    explicit PictureWindow(const char *picture) : m_picture(QString::fromUtf8(picture)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+QWidget *window(const char *name, const char *title, int width, int height, int left = -1,
+                int top = -1, const char *picture = nullptr)
+{
+    QWidget *window = picture ? new PictureWindow(picture) : new QWidget;
     window->setObjectName(name);
     window->setWindowTitle(QString::fromUtf8(title));
     if (left < 0)
@@ -99,12 +116,16 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
     return place(button, name, left, top, width, height);
 }
 
-QToolButton *pictureButton(QWidget *parent, const char *name, const char *caption, int left,
-                           int top, int width, int height)
+QToolButton *pictureButton(QWidget *parent, const char *name, const char *caption,
+                           const QPixmap &picture, int left, int top, int width, int height)
 {
     auto *button = new QToolButton(parent);
     button->setText(QString::fromUtf8(caption));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setToolButtonStyle(button->text().isEmpty() ? Qt::ToolButtonIconOnly
+                                                        : Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button, &QToolButton::clicked, parent, [] {});
     return place(button, name, left, top, width, height);
 }
@@ -114,7 +135,6 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, int left, 
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setText(QString::fromUtf8(caption));
     label->setFocusPolicy(Qt::NoFocus);
     // Labels are opaque, on the button face, unless made see-through.
@@ -126,9 +146,17 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, int left, 
     return place(label, name, left, top, width, height);
 }
 
-template <typename T> T *seeThrough(T *label)
+template <typename T>
+T *seeThrough(T *label)
 {
     label->setAutoFillBackground(false);
+    return label;
+}
+
+// Only labels with room for a second line wrap their caption.
+QLabel *wrapped(QLabel *label)
+{
+    label->setWordWrap(true);
     return label;
 }
 
@@ -243,8 +271,8 @@ QWidget *form1()
     QPushButton *command1 = button(w, "Command1", "เข้าสู่ระบบ", 1680, 2040, 1575, 615);
     QLineEdit *text2 = lineEdit(w, "Text2", 2040, 1200, 2055, 495);
     QLineEdit *text1 = lineEdit(w, "Text1", 2040, 480, 2055, 375);
-    label(w, "Label2", "กรอกนามสกุล", 480, 1200, 1695, 495);
-    label(w, "Label1", "กรุณากรอกชื่อ", 480, 480, 1575, 495);
+    wrapped(label(w, "Label2", "กรอกนามสกุล", 480, 1200, 1695, 495));
+    wrapped(label(w, "Label1", "กรุณากรอกชื่อ", 480, 480, 1575, 495));
     tabOrder({text1, text2, command1});
     return w;
 }
@@ -253,13 +281,19 @@ QWidget *form2()
 {
     QWidget *w = window("form2", "แสดงชื่อ", 6720, 6405, 4200, 3870);
     background(w, 0x80000014);
-    QToolButton *command2 = pictureButton(w, "Command2", "เริ่มใหม่", 3600, 2160, 1815, 1695);
-    QToolButton *command1 = pictureButton(w, "Command1", "", 1560, 2160, 1815, 1695);
+    QPixmap piechart(QStringLiteral(":/pictures/piechart.png"));
+    // The picture's grey is drawn transparent.
+    piechart.setMask(piechart.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0)));
+    QToolButton *command2 =
+        pictureButton(w, "Command2", "เริ่มใหม่", piechart, 3600, 2160, 1815, 1695);
+    QToolButton *command1 =
+        pictureButton(w, "Command1", "", QPixmap(":/pictures/pencil.png"), 1560, 2160, 1815, 1695);
+    command1->setAccessibleName(QString::fromUtf8("แสดงคำทักทาย"));
     background(command1, 0x80000005, QPalette::Button);
     QLineEdit *text1 = lineEdit(w, "Text1", 2160, 1200, 2655, 615);
     font(text1, 14.25);
     textColour(text1, 0x8000000D);
-    QLabel *label2 = label(w, "Label2", "Label2", 1200, 4680, 4335, 1215, true);
+    QLabel *label2 = wrapped(label(w, "Label2", "Label2", 1200, 4680, 4335, 1215, true));
     font(label2, 18);
     textColour(label2, 0x000000FF);
     QLabel *label1 = label(w, "Label1", "กรอกชื่อ - นามสกุล", 2040, 240, 2895, 735);
@@ -292,7 +326,7 @@ QWidget *form4()
     font(check2, 14.25, false, true);
     auto *check1 = checkable<QCheckBox>(w, "Check1", "ตัวหนา", 2040, 2160, 2655, 495);
     font(check1, 14.25, true);
-    QLabel *label1 = label(w, "Label1", "ตัวอย่างการแสดงผล", 1200, 480, 4455, 855, true);
+    QLabel *label1 = wrapped(label(w, "Label1", "ตัวอย่างการแสดงผล", 1200, 480, 4455, 855, true));
     font(label1, 14.25);
     textColour(label1, 0x000000FF);
     tabOrder({check1, check2});
@@ -304,7 +338,10 @@ QWidget *form5()
     QWidget *w = window("form5", "Form5", 6480, 6240);
     auto *combo1 = place(new QComboBox(w), "Combo1", 720, 3360, 2415, 480);
     combo1->setEditable(true);
-    combo1->setEditText(QStringLiteral("กรุณาเลือก"));
+    combo1->setInsertPolicy(QComboBox::NoInsert);
+    combo1->setCompleter(nullptr);
+    // A typed text that matches an entry is not a pick from the list.
+    QObject::disconnect(combo1->lineEdit(), &QLineEdit::editingFinished, combo1, nullptr);
     font(combo1, 14.25);
     QObject::connect(combo1, &QComboBox::activated, w, [] {});
     auto *list1 = place(new QListWidget(w), "List1", 600, 480, 2655, 1860);
@@ -312,17 +349,19 @@ QWidget *form5()
     font(list1, 14.25);
     QObject::connect(list1, &QListWidget::itemSelectionChanged, w, [] {});
     font(label(w, "Label2", "", 3720, 3240, 2055, 615, true, true), 14.25);
-    font(label(w, "Label1", "", 3720, 480, 2175, 735, true, true), 14.25);
+    font(wrapped(label(w, "Label1", "", 3720, 480, 2175, 735, true, true)), 14.25);
     tabOrder({list1, combo1});
-    // What the window's Load does.
+    // What the window's Load does; the prompt stays in the box.
     for (const char *month : {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน"})
         combo1->addItem(QString::fromUtf8(month));
+    combo1->setCurrentIndex(-1);
+    combo1->setEditText(QString::fromUtf8("กรุณาเลือก"));
     return w;
 }
 
 QWidget *form6()
 {
-    QWidget *w = window("form6", "Form6", 5205, 3345, 5670, 3330);
+    QWidget *w = window("form6", "Form6", 5205, 3345, 5670, 3330, ":/pictures/clipboard.png");
     background(w, 0x00C0E0FF);
     clock(w, "Timer1");
     QLabel *label2 = label(w, "Label2", "", 1800, 1560, 3015, 855, true, true);
@@ -392,7 +431,7 @@ QWidget *form9()
     font(frame1, 18, true);
     background(frame1, 0x00C0FFC0);
     font(label(frame1, "Label4", "", 840, 720, 1935, 615, true, true), 24);
-    QLabel *label3 = label(w, "Label3", "", 5160, 120, 1815, 495, true);
+    QLabel *label3 = wrapped(label(w, "Label3", "", 5160, 120, 1815, 495, true));
     font(label3, 9.75);
     background(label3, 0x00C0FFC0);
     QLabel *label5 = seeThrough(label(w, "Label5", "โปรแกรมคำนวณ", 1440, 360, 3975, 615, true));
@@ -425,7 +464,8 @@ QWidget *form10()
 
 QWidget *form11()
 {
-    QWidget *w = window("Form11", "โปรแกรมคำนวณภาษี", 6015, 6000);
+    QWidget *w =
+        window("Form11", "โปรแกรมคำนวณภาษี", 6015, 6000, -1, -1, ":/pictures/landscape.jpg");
     background(w, 0x8000000D);
     QPushButton *command3 = button(w, "Command3", "ออกจากโปรแกรม", 3240, 4560, 1335, 735);
     QPushButton *command2 = button(w, "Command2", "เริ่มใหม่", 2040, 4560, 975, 735);

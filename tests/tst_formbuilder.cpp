@@ -259,6 +259,11 @@ void TestFormBuilder::listAndComboStartAsDesigned()
     ComboBox(combo).addItem(u"ฉ"_qs);
     QCOMPARE(combo->itemText(2), u"ฉ");
     QCOMPARE(combo->currentText(), u"พิมพ์");
+    // An entry chosen from the list stays chosen as well.
+    combo->setCurrentIndex(1);
+    ComboBox(combo).addItem(u"ช"_qs);
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(combo->currentText(), u"ข");
 
     auto *list = control<QListWidget>(m_form, "List1");
     QCOMPARE(list->count(), 3);

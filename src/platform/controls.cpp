@@ -67,12 +67,16 @@ bool OptionButton::isSelected() const
 
 void ComboBox::addItem(const QString &item)
 {
-    // Adding the first entry would make it current and replace the text.
     auto *box = static_cast<QComboBox *>(m_object);
+    if (box->count() > 0) {
+        box->addItem(item);
+        return;
+    }
+    // Qt makes the first entry of an empty list current, which would
+    // replace the text; every later entry leaves both alone.
     const QString text = box->currentText();
-    const int index = box->currentIndex();
     box->addItem(item);
-    box->setCurrentIndex(index);
+    box->setCurrentIndex(-1);
     box->setEditText(text);
 }
 

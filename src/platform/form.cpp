@@ -41,7 +41,6 @@ Form::Form(const Layout &layout)
 {
     BuiltForm built = buildForm(this, layout);
     m_controls = std::move(built.controls);
-    m_kinds = std::move(built.kinds);
     m_background = std::move(built.background);
 }
 
@@ -77,10 +76,10 @@ void Form::ShowMessageBox(const QString &text, int style, const QString &title)
 QObject *Form::control(const char *name, Kind kind) const
 {
     const QString key = QString::fromUtf8(name);
-    QObject *object = m_controls.value(key);
-    if (!object || m_kinds.value(key) != kind)
+    const BuiltControl found = m_controls.value(key);
+    if (!found.object || found.kind != kind)
         throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่พบตัวควบคุม ") + key);
-    return object;
+    return found.object;
 }
 
 CommandButton Form::commandButton(const char *name) const
@@ -128,11 +127,11 @@ void Form::connectClick(const Control &control, std::function<void()> handler)
     auto click = [this, handler = std::move(handler)] { run(handler); };
     QObject *object = control.object();
     if (auto *button = qobject_cast<QAbstractButton *>(object)) {
-        connect(button, &QAbstractButton::clicked, this, click);
+        connect(button, &QAbstractButton::clicked, this, std::move(click));
     } else if (auto *combo = qobject_cast<QComboBox *>(object)) {
-        connect(combo, &QComboBox::activated, this, click);
+        connect(combo, &QComboBox::activated, this, std::move(click));
     } else if (auto *list = qobject_cast<QListWidget *>(object)) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [list, click] {
+        connect(list, &QListWidget::itemSelectionChanged, this, [list, click = std::move(click)] {
             if (!list->selectedItems().isEmpty())
                 click();
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls.h"
+#include "formbuilder.h"
 #include "layout.h"
 
 #include <QPixmap>
@@ -84,8 +85,7 @@ private:
     bool run(const std::function<void()> &handler);
     void reportFailure(const QString &message);
 
-    QHash<QString, QObject *> m_controls;
-    QHash<QString, Kind> m_kinds;
+    QHash<QString, BuiltControl> m_controls;
     QPixmap m_background;
     std::function<void()> m_load;
 };

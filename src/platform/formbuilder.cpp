@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -333,7 +334,7 @@ QWidget *containerFor(const ControlRow &row, const BuiltForm &built, QWidget *wi
 {
     if (!row.other.parent)
         return window;
-    auto *frame = qobject_cast<QGroupBox *>(built.controls.value(text(row.other.parent)));
+    auto *frame = qobject_cast<QGroupBox *>(built.controls.value(text(row.other.parent)).object);
     if (!frame)
         throw Failure(Failure::Cause::Toolkit,
                       QStringLiteral("ไม่พบกรอบ ") + text(row.other.parent));
@@ -353,23 +354,49 @@ void placeWindow(QWidget *window, const WindowRow &row)
         paintBackground(window, QPalette::Window, colourFor(*row.colours.background));
 }
 
-void setFocusOrder(const Layout &layout, const BuiltForm &built)
+// Option buttons of one container form one group. Qt's own grouping of
+// sibling radio buttons looks for the checked one among every button under
+// the parent, a frame's included, in the order of the parent's children;
+// a group of their own does not depend on that order.
+void joinOptionGroup(QAbstractButton *button, QWidget *container)
 {
-    std::vector<const ControlRow *> focusable;
-    for (const ControlRow &row : layout.controls)
-        if (takesFocus(row.kind) && row.tab != NoTab)
-            focusable.push_back(&row);
-    std::stable_sort(focusable.begin(), focusable.end(),
-                     [](const ControlRow *a, const ControlRow *b) { return a->tab < b->tab; });
-    QWidget *previous = nullptr;
-    for (const ControlRow *row : focusable) {
-        auto *widget = static_cast<QWidget *>(built.controls.value(text(row->name)));
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
+    auto *group = container->findChild<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group)
+        group = new QButtonGroup(container);
+    group->addButton(button);
+}
+
+// Qt draws a later child over an earlier one, while the table puts the
+// earlier row in front. A control that overlaps one built before it goes
+// behind them all; the others may stay where they are, as they hide nothing.
+void stackBehindEarlierRows(QWidget *widget)
+{
+    for (const QObject *sibling : widget->parentWidget()->children()) {
+        if (sibling == widget)
+            return;
+        const auto *earlier = qobject_cast<const QWidget *>(sibling);
+        if (earlier && earlier->geometry().intersects(widget->geometry())) {
+            widget->lower();
+            return;
+        }
     }
+}
+
+struct FocusableControl
+{
+    int tab;
+    QWidget *widget;
+};
+
+void setFocusOrder(std::vector<FocusableControl> focusable)
+{
+    std::stable_sort(
+        focusable.begin(), focusable.end(),
+        [](const FocusableControl &a, const FocusableControl &b) { return a.tab < b.tab; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
     if (!focusable.empty())
-        static_cast<QWidget *>(built.controls.value(text(focusable.front()->name)))->setFocus();
+        focusable.front().widget->setFocus();
 }
 
 } // namespace
@@ -381,16 +408,19 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
     if (layout.window.picture)
         built.background = picture(layout.window.picture);
 
+    std::vector<FocusableControl> focusable;
     for (const ControlRow &row : layout.controls) {
         const QString name = text(row.name);
         if (built.controls.contains(name))
             throw Failure(Failure::Cause::Toolkit, QStringLiteral("ชื่อซ้ำ ") + name);
-        built.kinds.insert(name, row.kind);
         if (row.kind == Kind::Timer) {
-            built.controls.insert(name, timer(row, window));
+            built.controls.insert(name, {timer(row, window), row.kind});
             continue;
         }
-        QWidget *widget = createWidget(row, containerFor(row, built, window));
+        QWidget *container = containerFor(row, built, window);
+        QWidget *widget = createWidget(row, container);
+        if (row.kind == Kind::OptionButton)
+            joinOptionGroup(static_cast<QAbstractButton *>(widget), container);
         widget->setObjectName(name);
         widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                             pixels(row.height));
@@ -410,15 +440,13 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         fitCaption(widget);
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
+        else if (row.tab != NoTab)
+            focusable.push_back({row.tab, widget});
         applyColours(widget, row);
-        built.controls.insert(name, widget);
+        stackBehindEarlierRows(widget);
+        built.controls.insert(name, {widget, row.kind});
     }
 
-    // Raising from the back row to the front one leaves the first row on top.
-    for (auto row = layout.controls.rbegin(); row != layout.controls.rend(); ++row)
-        if (row->kind != Kind::Timer)
-            static_cast<QWidget *>(built.controls.value(text(row->name)))->raise();
-
-    setFocusOrder(layout, built);
+    setFocusOrder(std::move(focusable));
     return built;
 }

@@ -9,11 +9,16 @@
 class QObject;
 class QWidget;
 
+struct BuiltControl
+{
+    QObject *object = nullptr;
+    Kind kind = Kind::Label;
+};
+
 // What building a window from its layout table made.
 struct BuiltForm
 {
-    QHash<QString, QObject *> controls; // by name
-    QHash<QString, Kind> kinds;
+    QHash<QString, BuiltControl> controls; // by name
     QPixmap background;
 };
 
