@@ -51,10 +51,11 @@ void fitCaption(QWidget *control)
     if (text.isEmpty() || room <= 0)
         return;
     QFont font = control->font();
+    if (control->fontMetrics().horizontalAdvance(text) <= room)
+        return;
     int size = QFontInfo(font).pixelSize();
-    while (size > SmallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room) {
+    do
         font.setPixelSize(--size);
-    }
-    if (font != control->font())
-        control->setFont(font);
+    while (size > SmallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room);
+    control->setFont(font);
 }
