@@ -42,6 +42,17 @@ QString caption(const QWidget *control)
     return {};
 }
 
+// Adding up the characters' own advances shapes no text, which would cost
+// more than the rest of building the control; Thai and Latin captions come
+// out at their shaped width, but for kerning.
+int captionWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int width = 0;
+    for (const QChar c : text)
+        width += metrics.horizontalAdvance(c);
+    return width;
+}
+
 } // namespace
 
 void fitCaption(QWidget *control)
@@ -51,11 +62,11 @@ void fitCaption(QWidget *control)
     if (text.isEmpty() || room <= 0)
         return;
     QFont font = control->font();
-    if (control->fontMetrics().horizontalAdvance(text) <= room)
+    if (captionWidth(control->fontMetrics(), text) <= room)
         return;
     int size = QFontInfo(font).pixelSize();
     do
         font.setPixelSize(--size);
-    while (size > SmallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room);
+    while (size > SmallestPixelSize && captionWidth(QFontMetrics(font), text) > room);
     control->setFont(font);
 }

@@ -2,6 +2,7 @@
 
 #include "captionfit.h"
 #include "failure.h"
+#include "picturebutton.h"
 #include "shapewidget.h"
 
 #include <QApplication>
@@ -16,8 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -145,44 +144,6 @@ QFont fontFor(const QFont &windowFont, const Font &font)
     result.setItalic(font.style & Italic);
     return result;
 }
-
-// A graphical button: the picture centred in the room above the caption and
-// the caption on the bottom line of the face. QToolButton's own layout puts
-// the caption in whatever the picture leaves free and clips it there, which
-// cuts off the Thai vowels and tone marks when the picture nearly fills the
-// face; here a large picture reaches under the caption instead.
-class PictureButton : public QToolButton
-{
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        const QString caption = option.text;
-        option.text.clear();
-        option.icon = QIcon();
-        painter.drawComplexControl(QStyle::CC_ToolButton, option);
-
-        const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-        QRect face = rect().adjusted(frame, frame, -frame, -frame);
-        if (option.state & (QStyle::State_Sunken | QStyle::State_On))
-            face.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-        QRect pictureRoom = face;
-        if (!caption.isEmpty())
-            pictureRoom.setBottom(face.bottom() - fontMetrics().height());
-
-        const QPixmap pixmap = icon().pixmap(iconSize(), devicePixelRatio(),
-                                             isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        painter.drawItemPixmap(pictureRoom, Qt::AlignCenter, pixmap);
-        painter.drawItemText(face, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, palette(),
-                             isEnabled(), caption, QPalette::ButtonText);
-    }
-};
 
 QWidget *commandButton(const ControlRow &row, QWidget *parent)
 {
