@@ -33,7 +33,6 @@ private slots:
     void cleanup();
 
     void opensFromTheMenu();
-    void tabWalksTheDesignedOrder();
     void landscapeCoversAllButTheRightmostColumn();
     void resultBoxesAreReadOnly();
 
@@ -100,13 +99,6 @@ void TestForm11::opensFromTheMenu()
 {
     forms->close("Form11");
     QVERIFY(dynamic_cast<Form11 *>(openedFromMenu(*forms, "Command11", "Form11")));
-}
-
-void TestForm11::tabWalksTheDesignedOrder()
-{
-    QCOMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(tabWalk(window, 7),
-             (QStringList{"Text2", "Command1", "Text3", "Text4", "Command2", "Command3", "Text1"}));
 }
 
 void TestForm11::landscapeCoversAllButTheRightmostColumn()

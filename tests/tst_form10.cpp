@@ -41,7 +41,6 @@ private slots:
     void cleanup();
 
     void opensFromTheMenu();
-    void tabWalksTheDesignedOrder();
     void tableBoxIsReadOnly();
 
     void multiplicationTable_data();
@@ -80,13 +79,6 @@ void TestForm10::opensFromTheMenu()
 {
     forms->close("form10");
     QVERIFY(dynamic_cast<form10 *>(openedFromMenu(*forms, "Command10", "form10")));
-}
-
-void TestForm10::tabWalksTheDesignedOrder()
-{
-    QCOMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(tabWalk(window, 5),
-             (QStringList{"Command1", "Command2", "Text2", "Command3", "Text1"}));
 }
 
 void TestForm10::tableBoxIsReadOnly()

@@ -29,7 +29,7 @@ private slots:
     void cleanup();
 
     void opensFromTheMenu();
-    void tabWalksTheDesignedOrder();
+    void tabIsNoTypedCharacter();
     void titleSitsInARoundedHighlight();
 
     void grade_data();
@@ -75,11 +75,10 @@ void TestForm8::opensFromTheMenu()
     QVERIFY(dynamic_cast<form8 *>(openedFromMenu(*forms, "Command8", "form8")));
 }
 
-void TestForm8::tabWalksTheDesignedOrder()
+void TestForm8::tabIsNoTypedCharacter()
 {
-    QCOMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(tabWalk(window, 4), (QStringList{"Command2", "Command3", "Command1", "Text1"}));
-    // Tab is no typed character, so the filter leaves the result alone.
+    // The key filter never sees Tab: the focus moves and no message appears.
+    QCOMPARE(tabWalk(window, 1), QStringList{"Command2"});
     QCOMPARE(label3->text(), QString());
 }
 

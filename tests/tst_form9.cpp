@@ -22,7 +22,6 @@ private slots:
     void cleanup();
 
     void opensFromTheMenu();
-    void tabWalksTheDesignedOrder();
 
     void operation_data();
     void operation();
@@ -64,13 +63,6 @@ void TestForm9::opensFromTheMenu()
 {
     forms->close("form9");
     QVERIFY(dynamic_cast<form9 *>(openedFromMenu(*forms, "Command9", "form9")));
-}
-
-void TestForm9::tabWalksTheDesignedOrder()
-{
-    QCOMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(tabWalk(window, 8), (QStringList{"Text2", "Command1", "Command2", "Command3",
-                                              "Command4", "Command5", "Command6", "Text1"}));
 }
 
 void TestForm9::operation_data()

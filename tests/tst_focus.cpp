@@ -1,4 +1,4 @@
-// Where the focus starts in each demonstration window and where Tab takes it.
+// Where the focus starts in each sample window and where Tab takes it.
 
 #include "form.h"
 #include "formregistry.h"
@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-class DemoFocusTest : public QObject
+class FocusTest : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void focusStartsAtLowestTabIndexAndTabCycles();
 };
 
-void DemoFocusTest::focusStartsAtLowestTabIndexAndTabCycles_data()
+void FocusTest::focusStartsAtLowestTabIndexAndTabCycles_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("cycle"); // the first control and each Tab after it
@@ -30,9 +30,20 @@ void DemoFocusTest::focusStartsAtLowestTabIndexAndTabCycles_data()
     QTest::newRow("form5") << "form5" << QStringList{"List1", "Combo1", "List1"};
     QTest::newRow("form6") << "form6" << QStringList{"form6", "form6"};
     QTest::newRow("form7") << "form7" << QStringList{"Command1", "Command1"};
+    // The grade button is reached last, the clear button of form10 before
+    // the compute button beside it.
+    QTest::newRow("form8") << "form8"
+                           << QStringList{"Text1", "Command2", "Command3", "Command1", "Text1"};
+    QTest::newRow("form9") << "form9" << QStringList{"Text1",    "Text2",    "Command1",
+                                                     "Command2", "Command3", "Command4",
+                                                     "Command5", "Command6", "Text1"};
+    QTest::newRow("form10") << "form10" << QStringList{"Text1", "Command1", "Command2",
+                                                       "Text2", "Command3", "Text1"};
+    QTest::newRow("Form11") << "Form11" << QStringList{"Text1", "Text2",    "Command1", "Text3",
+                                                       "Text4", "Command2", "Command3", "Text1"};
 }
 
-void DemoFocusTest::focusStartsAtLowestTabIndexAndTabCycles()
+void FocusTest::focusStartsAtLowestTabIndexAndTabCycles()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, cycle);
@@ -46,5 +57,5 @@ void DemoFocusTest::focusStartsAtLowestTabIndexAndTabCycles()
     QCOMPARE(tabWalk(window, cycle.size() - 1), cycle.mid(1));
 }
 
-QTEST_MAIN(DemoFocusTest)
-#include "tst_demofocus.moc"
+QTEST_MAIN(FocusTest)
+#include "tst_focus.moc"
