@@ -13,11 +13,6 @@ QWidget *Control::widget() const
     return qobject_cast<QWidget *>(m_object);
 }
 
-QString Label::caption() const
-{
-    return static_cast<QLabel *>(m_object)->text();
-}
-
 void Label::setCaption(const QString &caption)
 {
     static_cast<QLabel *>(m_object)->setText(caption);

@@ -29,7 +29,6 @@ class Label : public Control
 {
 public:
     using Control::Control;
-    QString caption() const;
     void setCaption(const QString &caption);
     void setBold(bool bold);
     void setItalic(bool italic);
