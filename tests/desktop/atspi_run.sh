@@ -21,7 +21,9 @@ shift
 TMPDIR=$(mktemp -d)
 export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+# -noreset: by default the server resets whenever its last client leaves,
+# and a program connecting just then is refused.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     dbus-run-session -- \
     env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 \
     "$python" "$(dirname "$0")/$script" "$@"
