@@ -304,6 +304,8 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
             {"Label2",   Kind::Label,         "สั้น",                         150, 600,  1500, 300, {14.25}, {}, {}, 1},
             {"Command1", Kind::CommandButton, "ออกจากโปรแกรม",                150, 1050, 1335, 735, {9.75, Bold}, {}, {}, 2},
             {"Check1",   Kind::CheckBox,      "ตัวหนาและตัวเอียง",               150, 1800, 1695, 495, {14.25, Bold}, {}, {}, 3},
+            {"Label3",   Kind::Label,         "ป้อนแม่สูตรคูณ",                 150, 2400, 1575, 300, {6}, {}, {}, 4},
+            {"Label4",   Kind::Label,         "",                             3000, 150, 1575, 1200, {14.25}, {}, {}, 5},
         },
     };
     // clang-format on
@@ -329,6 +331,20 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
     auto *check = control<QCheckBox>(&form, "Check1");
     QVERIFY(check->font().pixelSize() < 19);
     QVERIFY(textWidth(check, check->text()) <= check->width());
+
+    // The same caption in a font small enough keeps its size.
+    QCOMPARE(control<QLabel>(&form, "Label3")->font().pixelSize(), 8);
+    // A label with room for a second line wraps what a handler writes later.
+    auto *tall = control<QLabel>(&form, "Label4");
+    QVERIFY(tall->wordWrap());
+    QCOMPARE(tall->font().pixelSize(), 19);
+    QVERIFY(!tooLong->wordWrap());
+
+    // A window built again comes out the same.
+    Form again(table);
+    for (const char *name : {"Label1", "Label2", "Command1", "Check1", "Label3"})
+        QCOMPARE(control<QWidget>(&again, name)->font(), control<QWidget>(&form, name)->font());
+    QVERIFY(control<QLabel>(&again, "Label4")->wordWrap());
 }
 
 void TestFormBuilder::timerTicks()

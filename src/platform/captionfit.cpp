@@ -1,10 +1,8 @@
 #include "captionfit.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
+#include <QHash>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -13,33 +11,31 @@ namespace {
 // Below this a caption is no longer readable; it is clipped instead.
 constexpr int SmallestPixelSize = 9;
 
-// The width the control leaves for its caption's one line of text.
-int captionRoom(const QWidget *control)
+// The width the control leaves for its caption's one line of text, or 0
+// where it has none to fit: a graphical button's caption sits under its
+// picture.
+int captionRoom(const QWidget *control, const ControlRow &row)
 {
     const QStyle *style = control->style();
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->contentsRect().width();
-    if (qobject_cast<const QPushButton *>(control)) {
+    switch (row.kind) {
+    case Kind::Label:
+        return control->contentsRect().width();
+    case Kind::CommandButton: {
+        if (row.other.picture)
+            return 0;
         QStyleOptionButton option;
         option.initFrom(control);
         return style->subElementRect(QStyle::SE_PushButtonContents, &option, control).width();
     }
-    if (qobject_cast<const QCheckBox *>(control))
+    case Kind::CheckBox:
         return control->width() - style->pixelMetric(QStyle::PM_IndicatorWidth) -
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    if (qobject_cast<const QRadioButton *>(control))
+    case Kind::OptionButton:
         return control->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-    return -1;
-}
-
-QString caption(const QWidget *control)
-{
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->wordWrap() ? QString() : label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    return {};
+    default:
+        return 0;
+    }
 }
 
 // Adding up the characters' own advances shapes no text, which would cost
@@ -53,20 +49,66 @@ int captionWidth(const QFontMetrics &metrics, const QString &text)
     return width;
 }
 
-} // namespace
-
-void fitCaption(QWidget *control)
+// The pixel size at which the caption fits its room, or 0 where it already
+// fits at the font's own size.
+int fittingPixelSize(QFont font, const QString &text, int room)
 {
-    const QString text = caption(control);
-    const int room = captionRoom(control);
-    if (text.isEmpty() || room <= 0)
-        return;
-    QFont font = control->font();
-    if (captionWidth(control->fontMetrics(), text) <= room)
-        return;
+    if (captionWidth(QFontMetrics(font), text) <= room)
+        return 0;
     int size = QFontInfo(font).pixelSize();
     do
         font.setPixelSize(--size);
     while (size > SmallestPixelSize && captionWidth(QFontMetrics(font), text) > room);
-    control->setFont(font);
+    return size;
+}
+
+// A label's caption wraps only where there is room for a second line. A
+// caption a little wider than its control (the Thai faces here run wider
+// than the ones the layouts were drawn with) otherwise keeps all its words
+// on the one line it can show, smaller, instead of losing the last ones.
+CaptionFit decide(const QFont &font, const QString &text, Kind kind, int room, int height)
+{
+    if (kind == Kind::Label && height >= 2 * QFontMetrics(font).lineSpacing())
+        return {.wraps = true};
+    return {.pixelSize = fittingPixelSize(font, text, room)};
+}
+
+struct Question
+{
+    QFont font;
+    QString text;
+    Kind kind;
+    int room;
+    int height;
+    bool operator==(const Question &) const = default;
+};
+
+// Hashing a font hashes its family names; the sizes and the style tell the
+// layouts' fonts apart well enough, and equal questions compare whole.
+size_t qHash(const Question &question, size_t seed)
+{
+    const QFont &font = question.font;
+    return qHashMulti(seed, question.text, question.room, question.height, font.pixelSize(),
+                      font.pointSizeF(), font.weight(), font.italic());
+}
+
+} // namespace
+
+CaptionFit fitCaption(const QWidget *control, const ControlRow &row, const QFont &font)
+{
+    const int room = captionRoom(control, row);
+    if (room <= 0)
+        return {};
+    const QString text = row.kind == Kind::Label
+                             ? static_cast<const QLabel *>(control)->text()
+                             : static_cast<const QAbstractButton *>(control)->text();
+    // Measuring a caption costs more than building its control, and a window
+    // opened again asks the same questions. They come from the layout
+    // tables' captions, so there are few to keep.
+    static QHash<Question, CaptionFit> answers;
+    const Question question{font, text, row.kind, room, control->height()};
+    auto found = answers.constFind(question);
+    if (found == answers.cend())
+        found = answers.insert(question, decide(font, text, row.kind, room, control->height()));
+    return *found;
 }

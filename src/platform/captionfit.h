@@ -1,8 +1,19 @@
 #pragma once
 
+#include "layout.h"
+
+class QFont;
 class QWidget;
 
-// Shrinks the font of a button, check box, option button or one-line label
-// whose caption is wider than the room the layout gives it, to the largest
-// size at which the caption fits; a caption that fits keeps its font.
-void fitCaption(QWidget *control);
+// How a caption sits in the room its control's row gives it.
+struct CaptionFit
+{
+    bool wraps = false; // a label with room for a second line wraps its caption
+    int pixelSize = 0;  // a one-line caption too wide at its font's size is drawn at this size
+};
+
+// For the control built from row, about to get font: a label wraps its
+// caption where it has room for a second line. A one-line caption of a
+// command button, check box, option button or label that is wider than its
+// room is drawn at the largest size at which it fits, 9 px at the smallest.
+CaptionFit fitCaption(const QWidget *control, const ControlRow &row, const QFont &font);

@@ -76,10 +76,10 @@ void Form::ShowMessageBox(const QString &text, int style, const QString &title)
 QObject *Form::control(const char *name, Kind kind) const
 {
     const QString key = QString::fromUtf8(name);
-    const BuiltControl found = m_controls.value(key);
-    if (!found.object || found.kind != kind)
+    const BuiltControl *found = findControl(m_controls, key);
+    if (!found || found->kind != kind)
         throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่พบตัวควบคุม ") + key);
-    return found.object;
+    return found->object;
 }
 
 CommandButton Form::commandButton(const char *name) const

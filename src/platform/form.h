@@ -85,7 +85,7 @@ private:
     bool run(const std::function<void()> &handler);
     void reportFailure(const QString &message);
 
-    QHash<QString, BuiltControl> m_controls;
+    BuiltControls m_controls;
     QPixmap m_background;
     std::function<void()> m_load;
 };

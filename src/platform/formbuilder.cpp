@@ -295,7 +295,8 @@ QWidget *containerFor(const ControlRow &row, const BuiltForm &built, QWidget *wi
 {
     if (!row.other.parent)
         return window;
-    auto *frame = qobject_cast<QGroupBox *>(built.controls.value(text(row.other.parent)).object);
+    const BuiltControl *found = findControl(built.controls, text(row.other.parent));
+    auto *frame = found ? qobject_cast<QGroupBox *>(found->object) : nullptr;
     if (!frame)
         throw Failure(Failure::Cause::Toolkit,
                       QStringLiteral("ไม่พบกรอบ ") + text(row.other.parent));
@@ -362,20 +363,29 @@ void setFocusOrder(std::vector<FocusableControl> focusable)
 
 } // namespace
 
+const BuiltControl *findControl(const BuiltControls &controls, const QString &name)
+{
+    for (const BuiltControl &control : controls)
+        if (control.name == name)
+            return &control;
+    return nullptr;
+}
+
 BuiltForm buildForm(QWidget *window, const Layout &layout)
 {
     placeWindow(window, layout.window);
     BuiltForm built;
+    built.controls.reserve(layout.controls.size());
     if (layout.window.picture)
         built.background = picture(layout.window.picture);
 
     std::vector<FocusableControl> focusable;
     for (const ControlRow &row : layout.controls) {
         const QString name = text(row.name);
-        if (built.controls.contains(name))
+        if (findControl(built.controls, name))
             throw Failure(Failure::Cause::Toolkit, QStringLiteral("ชื่อซ้ำ ") + name);
         if (row.kind == Kind::Timer) {
-            built.controls.insert(name, {timer(row, window), row.kind});
+            built.controls.push_back({name, timer(row, window), row.kind});
             continue;
         }
         QWidget *container = containerFor(row, built, window);
@@ -388,24 +398,24 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         // A control without a font of its own inherits the window's, except
         // inside a frame, whose caption font is not its children's; setting
         // the window's font on every control would cost a font resolution each.
-        if (row.font.points > 0 || row.font.style != Plain || row.other.parent)
-            widget->setFont(fontFor(window->font(), row.font));
+        const bool ownFont = row.font.points > 0 || row.font.style != Plain || row.other.parent;
+        QFont font = ownFont ? fontFor(window->font(), row.font) : widget->font();
+        const CaptionFit fit = fitCaption(widget, row, font);
+        if (fit.wraps)
+            static_cast<QLabel *>(widget)->setWordWrap(true);
+        if (fit.pixelSize)
+            font.setPixelSize(fit.pixelSize);
+        if (fit.pixelSize || ownFont)
+            widget->setFont(font);
         if (row.other.accessibleName)
             widget->setAccessibleName(text(row.other.accessibleName));
-        // A caption wraps only where the label has room for a second line;
-        // one a little wider than its label (the Thai faces here run wider
-        // than the ones the layouts were drawn with) then keeps all its
-        // words on the one line it can show instead of losing the last ones.
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            label->setWordWrap(label->height() >= 2 * label->fontMetrics().lineSpacing());
-        fitCaption(widget);
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         else if (row.tab != NoTab)
             focusable.push_back({row.tab, widget});
         applyColours(widget, row);
         stackBehindEarlierRows(widget);
-        built.controls.insert(name, {widget, row.kind});
+        built.controls.push_back({name, widget, row.kind});
     }
 
     setFocusOrder(std::move(focusable));

@@ -2,23 +2,31 @@
 
 #include "layout.h"
 
-#include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 class QObject;
 class QWidget;
 
 struct BuiltControl
 {
+    QString name;
     QObject *object = nullptr;
     Kind kind = Kind::Label;
 };
 
+// A window has a few dozen controls at most, so a list searched in order
+// finds one as quickly as a hash would, and costs less to build.
+using BuiltControls = std::vector<BuiltControl>;
+
+// The control of that name, or nullptr.
+const BuiltControl *findControl(const BuiltControls &controls, const QString &name);
+
 // What building a window from its layout table made.
 struct BuiltForm
 {
-    QHash<QString, BuiltControl> controls; // by name
+    BuiltControls controls; // in table order
     QPixmap background;
 };
 

@@ -44,12 +44,17 @@ std::size_t FormRegistry::indexOf(const QString &name) const
     throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่รู้จักหน้าต่าง ") + name);
 }
 
+// A closed window is hidden at once and deleted when control returns to the
+// event loop; from its close on, the form counts as closed.
+Form *FormRegistry::liveWindow(const Entry &entry)
+{
+    Form *form = entry.window;
+    return form && !form->isHidden() ? form : nullptr;
+}
+
 Form *FormRegistry::window(const QString &name) const
 {
-    // A closed window is hidden at once and deleted when control returns to
-    // the event loop; from its close on, the form counts as closed.
-    Form *form = m_entries[indexOf(name)].window;
-    return form && !form->isHidden() ? form : nullptr;
+    return liveWindow(m_entries[indexOf(name)]);
 }
 
 QStringList FormRegistry::names() const
@@ -63,7 +68,7 @@ QStringList FormRegistry::names() const
 Form *FormRegistry::open(const QString &name)
 {
     Entry &entry = m_entries[indexOf(name)];
-    if (!window(name)) {
+    if (!liveWindow(entry)) {
         std::unique_ptr<Form> form(entry.build());
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->raiseLoad();

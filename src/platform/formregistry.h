@@ -44,6 +44,7 @@ private:
     };
 
     std::size_t indexOf(const QString &name) const;
+    static Form *liveWindow(const Entry &entry);
 
     std::vector<Entry> m_entries;
 };
