@@ -465,7 +465,7 @@ QWidget *form10()
 QWidget *form11()
 {
     QWidget *w =
-        window("Form11", "โปรแกรมคำนวณภาษี", 6015, 6000, -1, -1, ":/pictures/landscape.jpg");
+        window("Form11", "โปรแกรมคำนวณภาษี", 6015, 6000, -1, -1, ":/pictures/landscape.png");
     background(w, 0x8000000D);
     QPushButton *command3 = button(w, "Command3", "ออกจากโปรแกรม", 3240, 4560, 1335, 735);
     QPushButton *command2 = button(w, "Command2", "เริ่มใหม่", 2040, 4560, 975, 735);

@@ -103,7 +103,7 @@ void TestForm11::opensFromTheMenu()
 
 void TestForm11::landscapeCoversAllButTheRightmostColumn()
 {
-    const QImage picture(":/pictures/landscape.jpg");
+    const QImage picture(":/pictures/landscape.png");
     QCOMPARE(picture.size(), QSize(400, 400));
     const QImage shown = window->grab().toImage();
     QCOMPARE(shown.size(), QSize(401, 400));

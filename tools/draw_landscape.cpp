@@ -1,7 +1,7 @@
 // draw-landscape FILE: paints the 400 x 400 cartoon landscape behind the
 // sales-tax window (sky, snow-capped mountains, hills with fir trees and a
-// wooden fence) and writes it as a JPEG. Run by hand; the result is kept in
-// assets/landscape.jpg.
+// wooden fence) and writes it as a PNG. Run by hand; the result is kept in
+// assets/landscape.png.
 
 #include <QImage>
 #include <QLinearGradient>
@@ -146,10 +146,10 @@ int main(int argc, char *argv[])
     // Painting shapes on an image needs no display, so there is no
     // application object.
     if (argc != 2) {
-        std::fprintf(stderr, "usage: draw-landscape FILE.jpg\n");
+        std::fprintf(stderr, "usage: draw-landscape FILE.png\n");
         return 2;
     }
-    if (!landscape().save(QString::fromLocal8Bit(argv[1]), "JPEG", 90)) {
+    if (!landscape().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "draw-landscape: cannot write %s\n", argv[1]);
         return 1;
     }

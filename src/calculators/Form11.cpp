@@ -4,7 +4,7 @@ namespace {
 
 // clang-format off
 const Layout layoutTable = {
-    {"Form11", "โปรแกรมคำนวณภาษี", System, System, 6015, 6000, {.background = 0x8000000D}, ":/pictures/landscape.jpg"},
+    {"Form11", "โปรแกรมคำนวณภาษี", System, System, 6015, 6000, {.background = 0x8000000D}, ":/pictures/landscape.png"},
     {
         {"Command3", Kind::CommandButton, "ออกจากโปรแกรม",  3240, 4560, 1335, 735,  {9.75, Bold}, {}, {}, 8},
         {"Command2", Kind::CommandButton, "เริ่มใหม่",         2040, 4560, 975,  735,  {9.75, Bold}, {}, {}, 7},
