@@ -380,6 +380,7 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         built.background = picture(layout.window.picture);
 
     std::vector<FocusableControl> focusable;
+    focusable.reserve(layout.controls.size());
     for (const ControlRow &row : layout.controls) {
         const QString name = text(row.name);
         if (findControl(built.controls, name))
