@@ -9,7 +9,7 @@ class QWidget;
 struct CaptionFit
 {
     bool wraps = false; // a label with room for a second line wraps its caption
-    int pixelSize = 0;  // a one-line caption too wide at its font's size is drawn at this size
+    int pixelSize = 0;  // the smaller size of a one-line caption too wide for its room, or 0
 };
 
 // For the control built from row, about to get font: a label wraps its
