@@ -62,17 +62,7 @@ int fittingPixelSize(QFont font, const QString &text, int room)
     return size;
 }
 
-// A label's caption wraps only where there is room for a second line. A
-// caption a little wider than its control (the Thai faces here run wider
-// than the ones the layouts were drawn with) otherwise keeps all its words
-// on the one line it can show, smaller, instead of losing the last ones.
-CaptionFit decide(const QFont &font, const QString &text, Kind kind, int room, int height)
-{
-    if (kind == Kind::Label && height >= 2 * QFontMetrics(font).lineSpacing())
-        return {.wraps = true};
-    return {.pixelSize = fittingPixelSize(font, text, room)};
-}
-
+// What a control asks about its caption; the answer depends on nothing else.
 struct Question
 {
     QFont font;
@@ -82,6 +72,18 @@ struct Question
     int height;
     bool operator==(const Question &) const = default;
 };
+
+// A label's caption wraps only where there is room for a second line. A
+// caption a little wider than its control (the Thai faces here run wider
+// than the ones the layouts were drawn with) otherwise keeps all its words
+// on the one line it can show, smaller, instead of losing the last ones.
+CaptionFit decide(const Question &question)
+{
+    if (question.kind == Kind::Label &&
+        question.height >= 2 * QFontMetrics(question.font).lineSpacing())
+        return {.wraps = true};
+    return {.pixelSize = fittingPixelSize(question.font, question.text, question.room)};
+}
 
 // Hashing a font hashes its family names; the sizes and the style tell the
 // layouts' fonts apart well enough, and equal questions compare whole.
@@ -109,6 +111,6 @@ CaptionFit fitCaption(const QWidget *control, const ControlRow &row, const QFont
     const Question question{font, text, row.kind, room, control->height()};
     auto found = answers.constFind(question);
     if (found == answers.cend())
-        found = answers.insert(question, decide(font, text, row.kind, room, control->height()));
+        found = answers.insert(question, decide(question));
     return *found;
 }
