@@ -1,3 +1,4 @@
+#include "displaycheck.h"
 #include "failure.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -11,7 +12,9 @@ int main(int, char *argv[])
     // The program reads no command line: the toolkit sees only its name.
     int argc = 1;
     char *args[] = {argv[0], nullptr};
+    beginDisplayCheck();
     QApplication app(argc, args);
+    endDisplayCheck();
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.thai_samples.ThaiSamples"));
 
