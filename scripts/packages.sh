@@ -12,6 +12,10 @@ install_missing() {
 
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing ${missing[*]} needs root: run this again as root, or install sudo, or install those packages yourself." >&2
+            return 1
+        fi
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]} ..."
