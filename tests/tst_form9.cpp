@@ -26,6 +26,8 @@ private slots:
     void operation_data();
     void operation();
     void sumAfterAQuotientHasNoForcedDecimals();
+    void resultIsShownWhole_data();
+    void resultIsShownWhole();
 
     void failureIsReportedAndTheWindowCarriesOn_data();
     void failureIsReportedAndTheWindowCarriesOn();
@@ -159,6 +161,49 @@ void TestForm9::operation()
     QCOMPARE(text1->text(), first);
     QCOMPARE(text2->text(), second);
     QCOMPARE(QApplication::focusWidget(), pressed);
+}
+
+// Label4 is sized for a handful of digits; a longer result is drawn
+// smaller rather than clipped on both sides, in the C locale as under a
+// Thai one, whose face for digits is taller than the label.
+void TestForm9::resultIsShownWhole_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("operatorButton");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("short") << "12"
+                           << "Command1"
+                           << "17";
+    QTest::newRow("15 digits") << "123456789012345"
+                               << "Command2"
+                               << "123456789012340";
+    QTest::newRow("product") << "123456"
+                             << "Command3"
+                             << "617280";
+    QTest::newRow("exponent form") << "123456789012345678"
+                                   << "Command1"
+                                   << "1.23456789012346E+17";
+    QTest::newRow("negative exponent form") << "-123456789012345678"
+                                            << "Command2"
+                                            << "-1.23456789012346E+17";
+    QTest::newRow("negative") << "-12"
+                              << "Command2"
+                              << "-17";
+}
+
+void TestForm9::resultIsShownWhole()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, operatorButton);
+    QFETCH(QString, result);
+
+    QTest::keyClicks(text1, first);
+    QTest::keyClicks(text2, "5");
+    click(button(operatorButton.toUtf8().constData()));
+
+    QCOMPARE(label4->text(), result);
+    QVERIFY(showsWholeText(label4));
 }
 
 void TestForm9::sumAfterAQuotientHasNoForcedDecimals()

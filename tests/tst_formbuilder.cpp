@@ -1,4 +1,6 @@
+#include "captionfit.h"
 #include "failure.h"
+#include "fittinglabel.h"
 #include "form.h"
 #include "formregistry.h"
 #include "testsupport.h"
@@ -101,6 +103,7 @@ private slots:
     void listAndComboStartAsDesigned();
     void picturesAndShapesArePainted();
     void captionsTooWideShrinkToFit();
+    void textTooLongForTheSmallestSizeIsCutAtItsEnd();
     void timerTicks();
     void badTableFails_data();
     void badTableFails();
@@ -301,7 +304,7 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
         {"fit", "พอดี", System, System, 6000, 3000},
         {
             {"Label1",   Kind::Label,         "ป้อนแม่สูตรคูณ",                 150, 150,  1575, 300, {14.25}, {}, {}, 0},
-            {"Label2",   Kind::Label,         "สั้น",                         150, 600,  1500, 300, {14.25}, {}, {}, 1},
+            {"Label2",   Kind::Label,         "สั้น",                         150, 600,  1500, 450, {14.25}, {}, {}, 1},
             {"Command1", Kind::CommandButton, "ออกจากโปรแกรม",                150, 1050, 1335, 735, {9.75, Bold}, {}, {}, 2},
             {"Check1",   Kind::CheckBox,      "ตัวหนาและตัวเอียง",               150, 1800, 1695, 495, {14.25, Bold}, {}, {}, 3},
             {"Label3",   Kind::Label,         "ป้อนแม่สูตรคูณ",                 150, 2400, 1575, 300, {6}, {}, {}, 4},
@@ -314,10 +317,13 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
         return QFontMetrics(widget->font()).horizontalAdvance(text);
     };
 
+    const auto drawnSize = [&form](const char *name) {
+        return control<FittingLabel>(&form, name)->drawnFont().pixelSize();
+    };
     auto *tooLong = control<QLabel>(&form, "Label1");
-    QVERIFY(tooLong->font().pixelSize() < 19);
-    QVERIFY(textWidth(tooLong, tooLong->text()) <= tooLong->contentsRect().width());
-    QCOMPARE(control<QLabel>(&form, "Label2")->font().pixelSize(), 19);
+    QVERIFY(drawnSize("Label1") < 19);
+    QVERIFY(showsWholeText(tooLong));
+    QCOMPARE(drawnSize("Label2"), 19);
 
     auto *button = control<QPushButton>(&form, "Command1");
     QStyleOptionButton option;
@@ -333,18 +339,47 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
     QVERIFY(textWidth(check, check->text()) <= check->width());
 
     // The same caption in a font small enough keeps its size.
-    QCOMPARE(control<QLabel>(&form, "Label3")->font().pixelSize(), 8);
-    // A label with room for a second line wraps what a handler writes later.
+    QCOMPARE(drawnSize("Label3"), 8);
+    // A label with room for a second line wraps what a handler writes
+    // later, and draws it smaller only once its lines overflow the label.
     auto *tall = control<QLabel>(&form, "Label4");
     QVERIFY(tall->wordWrap());
-    QCOMPARE(tall->font().pixelSize(), 19);
     QVERIFY(!tooLong->wordWrap());
+    tall->setText("ตัวอย่าง ตัวอย่าง");
+    QCOMPARE(drawnSize("Label4"), 19);
+    tall->setText(QString("ตัวอย่าง ").repeated(12));
+    QVERIFY(drawnSize("Label4") < 19);
+    QVERIFY(drawnSize("Label4") >= 9);
 
     // A window built again comes out the same.
     Form again(table);
     for (const char *name : {"Label1", "Label2", "Command1", "Check1", "Label3"})
         QCOMPARE(control<QWidget>(&again, name)->font(), control<QWidget>(&form, name)->font());
     QVERIFY(control<QLabel>(&again, "Label4")->wordWrap());
+}
+
+// Text too long even at the smallest size keeps its start in view and is
+// cut off at its end, where a centred QLabel would lose both ends.
+void TestFormBuilder::textTooLongForTheSmallestSizeIsCutAtItsEnd()
+{
+    auto *label = control<FittingLabel>(m_form, "Label1");
+    label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    label->setText("1" + QString(300, u'-'));
+    QCOMPARE(label->drawnFont().pixelSize(), SmallestPixelSize);
+
+    // The "1" stands out among the dashes as the only tall ink.
+    const QImage shot = label->grab(label->contentsRect()).toImage();
+    const QColor background = label->palette().color(label->backgroundRole());
+    const auto inkRows = [&](int x) {
+        int rows = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            rows += shot.pixelColor(x, y) != background;
+        return rows;
+    };
+    int tallest = 0;
+    for (int x = 0; x < 8; ++x)
+        tallest = qMax(tallest, inkRows(x));
+    QVERIFY2(tallest >= 5, qPrintable(QString("tallest ink at the start: %1 rows").arg(tallest)));
 }
 
 void TestFormBuilder::timerTicks()

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Below this a caption is no longer readable; it is clipped instead.
-constexpr int SmallestPixelSize = 9;
-
 // The width the control leaves for its caption's one line of text, or 0
 // where it has none to fit: a graphical button's caption sits under its
 // picture.
@@ -19,6 +16,7 @@ int captionRoom(const QWidget *control, const ControlRow &row)
     const QStyle *style = control->style();
     switch (row.kind) {
     case Kind::Label:
+        // Only whether it wraps: a label fits its text as it draws it.
         return control->contentsRect().width();
     case Kind::CommandButton: {
         if (row.other.picture)
@@ -79,9 +77,8 @@ struct Question
 // on the one line it can show, smaller, instead of losing the last ones.
 CaptionFit decide(const Question &question)
 {
-    if (question.kind == Kind::Label &&
-        question.height >= 2 * QFontMetrics(question.font).lineSpacing())
-        return {.wraps = true};
+    if (question.kind == Kind::Label)
+        return {.wraps = question.height >= 2 * QFontMetrics(question.font).lineSpacing()};
     return {.pixelSize = fittingPixelSize(question.font, question.text, question.room)};
 }
 

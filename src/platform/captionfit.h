@@ -5,6 +5,9 @@
 class QFont;
 class QWidget;
 
+// Below this a caption is no longer readable; it is cut off instead.
+constexpr int SmallestPixelSize = 9;
+
 // How a caption sits in the room its control's row gives it.
 struct CaptionFit
 {
@@ -13,7 +16,7 @@ struct CaptionFit
 };
 
 // For the control built from row, about to get font: a label wraps its
-// caption where it has room for a second line. A one-line caption of a
-// command button, check box, option button or label that is wider than its
-// room is drawn at the largest size at which it fits, 9 px at the smallest.
+// caption where it has room for a second line. A caption of a command
+// button, check box or option button that is wider than its room is drawn
+// at the largest size at which it fits, SmallestPixelSize at the smallest.
 CaptionFit fitCaption(const QWidget *control, const ControlRow &row, const QFont &font);

@@ -2,6 +2,7 @@
 
 #include "captionfit.h"
 #include "failure.h"
+#include "fittinglabel.h"
 #include "picturebutton.h"
 #include "shapewidget.h"
 
@@ -168,7 +169,7 @@ QWidget *commandButton(const ControlRow &row, QWidget *parent)
 
 QWidget *label(const ControlRow &row, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new FittingLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignTop |
                         (row.other.options & CentredText ? Qt::AlignHCenter : Qt::AlignLeft));

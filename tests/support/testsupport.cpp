@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "fittinglabel.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -117,4 +119,44 @@ void clickCheckable(QAbstractButton *button)
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+namespace {
+
+// The bounds of whatever in the image is not its background colour.
+QRect inkBounds(const QImage &image, const QColor &background)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+bool showsWholeText(QLabel *label)
+{
+    const QColor background = label->palette().color(label->backgroundRole());
+    const QFont font = static_cast<FittingLabel *>(label)->drawnFont();
+    const QRect shown = inkBounds(label->grab(label->contentsRect()).toImage(), background);
+
+    const QFontMetrics metrics(font);
+    QImage free(metrics.horizontalAdvance(label->text()) + 4 * metrics.height(),
+                4 * metrics.height(), QImage::Format_ARGB32);
+    free.fill(background);
+    QPainter painter(&free);
+    painter.setFont(font);
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    painter.drawText(free.rect(), Qt::AlignCenter, label->text());
+    painter.end();
+    const QRect whole = inkBounds(free, background);
+
+    if (qAbs(shown.width() - whole.width()) > 1 || qAbs(shown.height() - whole.height()) > 1) {
+        qWarning() << label->objectName() << "shows" << label->text() << "in" << shown.size()
+                   << "of ink against" << whole.size() << "at" << font.pixelSize() << "px";
+        return false;
+    }
+    return true;
 }

@@ -9,6 +9,7 @@
 class Form;
 class FormRegistry;
 class QAbstractButton;
+class QLabel;
 
 // What one modal message box showed before the test dismissed it.
 struct ShownBox
@@ -61,3 +62,8 @@ void commitText(QWidget *widget, const QString &text);
 void clickCheckable(QAbstractButton *button);
 // Clicks a button with the left mouse button.
 void click(QWidget *widget);
+
+// Whether the label shows its whole text: its text's ink inside the label
+// is as large as that of the same text drawn in the label's drawn font with
+// room to spare, give or take a pixel of antialiasing.
+bool showsWholeText(QLabel *label);
