@@ -1,12 +1,17 @@
 // Opening and closing every window many times must give back everything a
-// window took: its widgets and the memory they held.
+// window took: its widgets and the memory they held. Editing a box of a
+// window that stays open must not keep taking memory either.
 
+#include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "testsupport.h"
 #include "toolkit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <malloc.h>
 #include <unistd.h>
@@ -58,7 +63,9 @@ class TestNoGrowth : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void openingAndClosingGivesEverythingBack();
+    void pastingAgainAndAgainKeepsTheUndoHistoryBounded();
 
 private:
     void round(FormRegistry &forms);
@@ -76,10 +83,14 @@ void TestNoGrowth::round(FormRegistry &forms)
     settle();
 }
 
-void TestNoGrowth::openingAndClosingGivesEverythingBack()
+void TestNoGrowth::initTestCase()
 {
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
     setUpToolkit();
+}
+
+void TestNoGrowth::openingAndClosingGivesEverythingBack()
+{
     FormRegistry forms;
     addForms(forms);
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
@@ -100,6 +111,49 @@ void TestNoGrowth::openingAndClosingGivesEverythingBack()
     if (ResidentMemoryCounts)
         QVERIFY2(growth <= AllowedGrowth,
                  qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
+}
+
+// Each paste of a megabyte over a box's whole text used to stay in its undo
+// history, about a megabyte a paste for as long as the window was open.
+void TestNoGrowth::pastingAgainAndAgainKeepsTheUndoHistoryBounded()
+{
+    FormRegistry forms;
+    addForms(forms);
+    auto *box = control<QLineEdit>(openForm("form1"), "Text1");
+    box->setFocus();
+    const QString pastes[] = {QString(1 << 20, u'ก'), QString(1 << 20, u'ข')};
+    const auto paste = [box](const QString &text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < 4; ++i)
+        paste(pastes[i % 2]);
+    const qint64 residentBefore = residentBytes();
+    for (int i = 0; i < 40; ++i)
+        paste(pastes[i % 2]);
+    const qint64 growth = residentBytes() - residentBefore;
+    qInfo("40 pastes: resident memory grew by %lld KiB", growth / 1024);
+    if (ResidentMemoryCounts)
+        QVERIFY2(growth <= 4 * AllowedGrowth,
+                 qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
+
+    // The edits since the last paste can still be undone, that paste too.
+    const QString pasted = box->text();
+    QCOMPARE(pasted, pastes[1].left(box->maxLength()));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "ab");
+    QCoreApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, "cd");
+    QCOMPARE(box->text(), QString("cdab"));
+    QStringList undone;
+    while (box->isUndoAvailable() && undone.size() < 10) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        undone << box->text().left(4);
+    }
+    QCOMPARE(undone, QStringList({"ab", pasted.left(4)}));
 }
 
 QTEST_MAIN(TestNoGrowth)

@@ -5,6 +5,7 @@
 #include "fittinglabel.h"
 #include "picturebutton.h"
 #include "shapewidget.h"
+#include "undolimit.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -195,6 +196,8 @@ QWidget *textBox(const ControlRow &row, QWidget *parent)
     }
     auto *box = new QLineEdit(text(row.caption), parent);
     box->setReadOnly(options & ReadOnly);
+    if (!box->isReadOnly())
+        limitUndoHistory(box);
     if (row.other.maxLength > 0)
         box->setMaxLength(row.other.maxLength);
     if (options & CentredText)
@@ -213,6 +216,7 @@ QWidget *comboBox(const ControlRow &row, QWidget *parent)
         // editing ends and reports it as activated, as if it were picked.
         // Only picks from the list are clicks; typing only edits the text.
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+        limitUndoHistory(box->lineEdit());
     }
     box->addItems(row.other.items);
     box->setCurrentIndex(-1);
