@@ -2,6 +2,9 @@
 
 #include "failure.h"
 #include "form.h"
+#include "onscreen.h"
+
+#include <QGuiApplication>
 
 #include <memory>
 
@@ -65,11 +68,20 @@ QStringList FormRegistry::names() const
     return names;
 }
 
+// The user is looking at the menu's screen; before the menu opens, at the
+// primary one.
+QScreen *FormRegistry::menuScreen() const
+{
+    const Form *menu = m_entries.empty() ? nullptr : liveWindow(m_entries.front());
+    return menu ? menu->screen() : QGuiApplication::primaryScreen();
+}
+
 Form *FormRegistry::open(const QString &name)
 {
     Entry &entry = m_entries[indexOf(name)];
     if (!liveWindow(entry)) {
         std::unique_ptr<Form> form(entry.build());
+        keepOnScreen(form.get(), menuScreen());
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->raiseLoad();
         entry.window = form.release();

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Form;
+class QScreen;
 
 // The table of the program's forms: each form's name, how to build its
 // window, and its live window, if any. There is at most one window per form.
@@ -23,10 +24,13 @@ public:
 
     static FormRegistry &current();
 
+    // The first form added is the program's menu.
     void add(const QString &name, Builder build);
 
     // Builds the window afresh if the form is closed, raising Load before
-    // the first show; in every case shows it, in front and active.
+    // the first show, with the window moved onto the menu's screen if its
+    // place would leave it off the screens; in every case shows it, in front
+    // and active.
     Form *open(const QString &name);
     // Destroys the form's window, if it is open.
     void close(const QString &name);
@@ -44,6 +48,7 @@ private:
     };
 
     std::size_t indexOf(const QString &name) const;
+    QScreen *menuScreen() const;
     static Form *liveWindow(const Entry &entry);
 
     std::vector<Entry> m_entries;
