@@ -5,12 +5,38 @@
 #include "forms.h"
 #include "testsupport.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator slows Qt's text layout several times (a box
+// of 4,000 characters took 190 ms there instead of 30); four times the bound
+// still fails a box that lays its label out whole (a second there).
+constexpr qint64 BoxAppearsWithinMs = 800;
+#else
+constexpr qint64 BoxAppearsWithinMs = 200;
+#endif
+
+// A name of that many characters: สมชาย and a blank, over and over.
+QString nameOf(int length)
+{
+    return QStringLiteral("สมชาย ").repeated(length / 6 + 1).left(length);
+}
+
+} // namespace
 
 class GreetingsTest : public QObject
 {
@@ -24,6 +50,8 @@ private slots:
     void form1GreetsWithNamesAsTyped();
     void form1ShowsOneBoxPerPress();
     void form1EnterClicksNothing();
+    void form1GreetingBoxFitsTheScreen_data();
+    void form1GreetingBoxFitsTheScreen();
 
     void form2GreetsInLabel_data();
     void form2GreetsInLabel();
@@ -138,6 +166,82 @@ void GreetingsTest::form1EnterClicksNothing()
     });
     QVERIFY(boxes.isEmpty());
     QCOMPARE(forms->window("form1"), form);
+}
+
+void GreetingsTest::form1GreetingBoxFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("scrolls");
+
+    QTest::newRow("short names") << "สมชาย" << false;
+    // Fits the screen spread across its width, not in QMessageBox's label.
+    QTest::newRow("names of a few screens") << nameOf(2000) << true;
+    QTest::newRow("longest names") << nameOf(32767) << true;
+}
+
+// The box lies on the screen with its button, which a mouse click on it
+// closes, and it shows the whole greeting: in QMessageBox's own label when
+// it fits, in a scrolling view otherwise.
+void GreetingsTest::form1GreetingBoxFitsTheScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, scrolls);
+
+    Form *form = openForm("form1");
+    auto *text1 = control<QLineEdit>(form, "Text1");
+    auto *text2 = control<QLineEdit>(form, "Text2");
+    commitText(text1, name);
+    commitText(text2, name);
+    QCOMPARE(text1->text(), name);
+    QCOMPARE(text2->text(), name);
+    const QString greeting = "ยินดีต้อนรับ คุณ" + name + "  " + name;
+
+    struct Seen
+    {
+        qint64 ms = -1;
+        QRect room, box, ok;
+        QString text;
+        bool labelShown = false;
+        QString viewText;
+        bool viewScrolls = false;
+        bool closedByClick = false;
+    } seen;
+    QElapsedTimer clock;
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (seen.ms >= 0 || !box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        seen.ms = clock.elapsed();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        seen.room = box->screen()->availableGeometry();
+        seen.box = box->frameGeometry();
+        seen.ok = QRect(ok->mapToGlobal(QPoint()), ok->size());
+        seen.text = box->text();
+        seen.labelShown = control<QLabel>(box, "qt_msgbox_label")->isVisible();
+        if (auto *view = box->findChild<QPlainTextEdit *>()) {
+            seen.viewText = view->toPlainText();
+            seen.viewScrolls = view->isVisible() && view->verticalScrollBar()->maximum() > 0;
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+        seen.closedByClick = !box->isVisible();
+        if (!seen.closedByClick)
+            box->done(0);
+    });
+    watcher.start();
+    clock.start();
+    click(control<QAbstractButton>(form, "Command1"));
+
+    QVERIFY(seen.ms >= 0);
+    QVERIFY2(seen.ms < BoxAppearsWithinMs, qPrintable(QString::number(seen.ms) + " ms"));
+    QVERIFY2(seen.room.contains(seen.box), qPrintable(QDebug::toString(seen.box)));
+    QVERIFY(seen.room.contains(seen.ok));
+    QVERIFY(seen.closedByClick);
+    QVERIFY(seen.text == greeting);
+    QCOMPARE(seen.labelShown, !scrolls);
+    QCOMPARE(seen.viewScrolls, scrolls);
+    QVERIFY(seen.viewText == (scrolls ? greeting : QString()));
 }
 
 void GreetingsTest::form2GreetsInLabel_data()
