@@ -5,12 +5,15 @@
 //     menu's twelve buttons;
 //   - resident memory with every window open, against the bare program;
 //   - the 700 ms clocks: the median tick interval and no shown second
-//     skipped.
+//     skipped;
+//   - what fitting a label's text to the label adds to painting it,
+//     against the calculator's operation that writes it.
 //
 //   bench_forms [--smoke] [--clock-ticks=N] [Google Benchmark flags]
 //
 // --smoke runs every measurement briefly, to show that it works.
 
+#include "fittinglabel.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -22,10 +25,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -266,6 +272,67 @@ void printRatio(const char *what, double measured, double against, double limit)
                 ratio, ratio <= limit ? "within" : "OVER");
 }
 
+// --- Fitting a label's text ---------------------------------------------
+
+// repaint() paints nothing until the window system has shown the window.
+void waitUntilExposed(QWidget *window)
+{
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// One operation of the four-function calculator as the learner makes it:
+// a new operand, a click on "+", and the window painted as the click left
+// it, its result included. Long operands give results in exponent form,
+// which are drawn smaller.
+void operation(benchmark::State &state, FormRegistry *forms, bool longResults)
+{
+    Form *window = forms->open(QStringLiteral("form9"));
+    auto *text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *plus = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    waitUntilExposed(window);
+    const QString operand =
+        longResults ? QStringLiteral("12345678901234567%1") : QStringLiteral("%1");
+    const QPointF centre = QRectF(plus->rect()).center();
+    int i = 0;
+    for (auto _ : state) {
+        text1->setText(operand.arg(++i % 10));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent event(type, centre, plus->mapToGlobal(centre), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(plus, &event);
+        }
+        QCoreApplication::processEvents();
+    }
+    forms->close(QStringLiteral("form9"));
+    settle();
+}
+
+// A new result painted in a label like the calculator's, by a FittingLabel
+// or by a plain QLabel. The label keeps the answer for its last text only,
+// so ten long results in turn are each measured anew.
+void paintResult(benchmark::State &state, bool fitting, bool longResults)
+{
+    std::unique_ptr<QLabel> label(fitting ? new FittingLabel : new QLabel);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    QFont font = label->font();
+    font.setPixelSize(32);
+    label->setFont(font);
+    label->resize(129, 41);
+    label->show();
+    waitUntilExposed(label.get());
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        label->setText(longResults ? QStringLiteral("1.2345678901234%1E+17").arg(i % 10)
+                                   : QString::number(i));
+        label->repaint();
+    }
+}
+
 // --- The clocks ----------------------------------------------------------
 
 // Watches every registered window with a timer for that many ticks: the
@@ -411,6 +478,15 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("table/" + key).c_str(), buildFromTable, &forms, name);
         benchmark::RegisterBenchmark(("hand/" + key).c_str(), buildByHandAndShow, name);
     }
+    for (const bool longResults : {false, true}) {
+        const std::string which = longResults ? "long" : "short";
+        benchmark::RegisterBenchmark(("operation/form9/" + which).c_str(), operation, &forms,
+                                     longResults);
+        benchmark::RegisterBenchmark(("fitting/result/" + which).c_str(), paintResult, true,
+                                     longResults);
+        benchmark::RegisterBenchmark(("plain/result/" + which).c_str(), paintResult, false,
+                                     longResults);
+    }
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto time = [&](const std::string &name) { return reporter.nanoseconds[name]; };
@@ -431,6 +507,18 @@ int main(int argc, char *argv[])
     }
     if (!compared.isEmpty())
         printRatio("all windows", tableTotal, handTotal, 1.10);
+
+    std::printf("Fitting a result to its label, against the operation that writes it "
+                "(at most 5%%):\n");
+    for (const std::string which : {"short", "long"}) {
+        if (!reporter.nanoseconds.count("operation/form9/" + which))
+            continue;
+        const double added = time("fitting/result/" + which) - time("plain/result/" + which);
+        const double operation = time("operation/form9/" + which);
+        std::printf("  %-34s %10.1f us %10.1f us %6.1f%%  %s\n", (which + " results").c_str(),
+                    added / 1000, operation / 1000, 100 * added / operation,
+                    added <= 0.05 * operation ? "within" : "OVER");
+    }
 
     std::printf("Start to the first paint, program against bare (at most 1.10x):\n");
     const auto [programStart, bareStart] = startTimes(smoke ? 3 : 31);

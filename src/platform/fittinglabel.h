@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
+
+class QTextLayout;
 
 // A label that shows its whole text. Text wider or taller than the label,
 // as a handler may write with setText, is drawn at the largest pixel size
@@ -11,6 +14,7 @@ class FittingLabel : public QLabel
 {
 public:
     using QLabel::QLabel;
+    ~FittingLabel() override;
 
     // The font the text is drawn in: the label's own wherever it fits.
     QFont drawnFont() const;
@@ -23,8 +27,12 @@ private:
     {
         int pixelSize = 0; // 0 where the text fits at the label's own size
         bool whole = true; // false where even the smallest size cuts it off
+        // The whole text laid out as it is drawn, and where it is drawn.
+        std::shared_ptr<QTextLayout> layout;
+        QPointF origin;
     };
     const Fit &fit() const;
+    Fit fitted() const;
     QRect textRect() const;
     int textFlags() const;
 
@@ -35,7 +43,7 @@ private:
         QFont font;
         QString text;
         QSize size;
-        bool wraps = false;
+        int flags = 0;
         bool operator==(const Question &) const = default;
     };
     mutable Question m_asked;
