@@ -1,5 +1,7 @@
 # Sourced by the build scripts: install_missing PACKAGE... installs, from
-# Debian's packages, those of the named packages that are not installed yet.
+# Debian's packages, those of the named packages that are not installed yet,
+# and then sets packages_installed=1.
+packages_installed=0
 
 install_missing() {
     local missing=() package
@@ -22,4 +24,5 @@ install_missing() {
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    packages_installed=1
 }

@@ -8,7 +8,9 @@ source scripts/packages.sh
 
 install_missing g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-thai-tlwg "$@"
 
-if [ ! -f build/build.ninja ]; then
+# Configured again once packages came in, so that the build finds what a
+# later command installed (Google Benchmark for the benchmark, say).
+if [ ! -f build/build.ninja ] || ((packages_installed)); then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 cmake --build build
