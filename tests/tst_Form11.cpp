@@ -18,7 +18,7 @@ const QString WarningTitle = QStringLiteral(" คำเตือน ");
 
 QString summary(const QString &name, const QString &total)
 {
-    return QStringLiteral("  สินค้า  ") + name + QStringLiteral("\r\n ราคารวมภาษี  ") + total +
+    return QStringLiteral("  สินค้า  ") + name + QStringLiteral("\n ราคารวมภาษี  ") + total +
            QStringLiteral("  บาท");
 }
 
@@ -48,7 +48,7 @@ private slots:
 
 private:
     QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
-    QString summaryText() const { return TextBox(text4).text(); }
+    QString summaryText() const { return text4->toPlainText(); }
     void compute(const QString &name, const QString &price);
     QWidget *focusAfterTheBox() const;
 

@@ -27,17 +27,18 @@ class FailingForm : public Form
 public:
     FailingForm() : Form(layoutTable)
     {
-        onClick(commandButton("Command1"), &FailingForm::Command1_Click);
+        connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                       &FailingForm::on_Command1_clicked);
     }
 
 private:
-    void Command1_Click()
+    void on_Command1_clicked()
     {
-        Label1.setCaption(QStringLiteral("ก่อน"));
+        Label1->setText(QStringLiteral("ก่อน"));
         operation();
-        Label1.setCaption(QStringLiteral("หลัง"));
+        Label1->setText(QStringLiteral("หลัง"));
     }
-    Label Label1 = label("Label1");
+    QLabel *Label1 = control<QLabel>("Label1");
 };
 
 class ToolkitForm : public Form
@@ -45,11 +46,16 @@ class ToolkitForm : public Form
 public:
     ToolkitForm() : Form(layoutTable)
     {
-        onClick(commandButton("Command1"), &ToolkitForm::Command1_Click);
+        connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                       &ToolkitForm::on_Command1_clicked);
     }
 
 private:
-    void Command1_Click() { ShowMessageBox(QStringLiteral("?"), 99, QStringLiteral("?")); }
+    // A style no message box knows.
+    void on_Command1_clicked()
+    {
+        ShowMessageBox(QStringLiteral("?"), static_cast<MessageBoxStyle>(99), QStringLiteral("?"));
+    }
 };
 
 } // namespace

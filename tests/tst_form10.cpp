@@ -18,7 +18,7 @@ QString table(const QString &shownN, const QStringList &products)
 {
     QString text;
     for (int i = 1; i <= 12; ++i)
-        text += shownN + " x " + QString::number(i) + " => " + products[i - 1] + "\r\n";
+        text += shownN + " x " + QString::number(i) + " => " + products[i - 1] + "\n";
     return text;
 }
 
@@ -53,7 +53,7 @@ private slots:
 
 private:
     QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
-    QString tableText() const { return TextBox(text2).text(); }
+    QString tableText() const { return text2->toPlainText(); }
 
     std::unique_ptr<FormRegistry> forms;
     Form *window = nullptr;
@@ -168,7 +168,7 @@ void TestForm10::overflowKeepsTheLinesAlreadyWritten()
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
     QCOMPARE(forms->window("form10"), window);
-    const QStringList lines = tableText().split("\r\n");
+    const QStringList lines = tableText().split("\n");
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.first(), QStringLiteral("2E+307 x 1 => 2E+307"));
     QCOMPARE(lines[7], QStringLiteral("2E+307 x 8 => 1.6E+308"));

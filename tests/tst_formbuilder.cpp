@@ -1,4 +1,5 @@
 #include "captionfit.h"
+#include "controls.h"
 #include "failure.h"
 #include "fittinglabel.h"
 #include "form.h"
@@ -17,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -70,12 +72,13 @@ class FixtureForm : public Form
 public:
     explicit FixtureForm(const Layout &layout) : Form(layout)
     {
-        onTimer(timer("Timer1"), &FixtureForm::Timer1_Timer);
+        connectHandler(control<QTimer>("Timer1"), &QTimer::timeout,
+                       &FixtureForm::on_Timer1_timeout);
     }
     int ticks = 0;
 
 private:
-    void Timer1_Timer() { ++ticks; }
+    void on_Timer1_timeout() { ++ticks; }
 };
 
 } // namespace
@@ -218,16 +221,16 @@ void TestFormBuilder::maximumLengthAndReadOnly()
     QTest::keyClicks(readOnly, "9");
     typeText(readOnly, u"ก"_qs);
     QCOMPARE(readOnly->text(), u"คงที่");
-    TextBox(readOnly).setText(u"ใหม่"_qs);
+    readOnly->setText(u"ใหม่"_qs);
     QCOMPARE(readOnly->text(), u"ใหม่");
 }
 
 void TestFormBuilder::multiLineTextKeepsItsLineBreaks()
 {
     auto *box = control<QPlainTextEdit>(m_form, "Text3");
-    const QString lines = u"7 x 1 => 7\r\n7 x 2 => 14\r\n"_qs;
-    TextBox(box).setText(lines);
-    QCOMPARE(TextBox(box).text(), lines);
+    const QString lines = u"7 x 1 => 7\n7 x 2 => 14\n"_qs;
+    box->setPlainText(lines);
+    QCOMPARE(box->toPlainText(), lines);
     QCOMPARE(box->document()->blockCount(), 3);
     QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(box->isReadOnly());
@@ -259,19 +262,18 @@ void TestFormBuilder::listAndComboStartAsDesigned()
     auto *combo = control<QComboBox>(m_form, "Combo1");
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->currentText(), u"พิมพ์");
-    ComboBox(combo).addItem(u"ฉ"_qs);
+    addItemKeepingText(combo, u"ฉ"_qs);
     QCOMPARE(combo->itemText(2), u"ฉ");
     QCOMPARE(combo->currentText(), u"พิมพ์");
     // An entry chosen from the list stays chosen as well.
     combo->setCurrentIndex(1);
-    ComboBox(combo).addItem(u"ช"_qs);
+    addItemKeepingText(combo, u"ช"_qs);
     QCOMPARE(combo->currentIndex(), 1);
     QCOMPARE(combo->currentText(), u"ข");
 
     auto *list = control<QListWidget>(m_form, "List1");
     QCOMPARE(list->count(), 3);
     QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(ListBox(list).text(), QString());
 }
 
 void TestFormBuilder::picturesAndShapesArePainted()

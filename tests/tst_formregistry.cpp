@@ -21,7 +21,7 @@ const Layout layoutTable = {
 
 int builds = 0;
 
-// Counts its builds, its Load events and the clicks of its button.
+// Counts its builds and the clicks of its button.
 class CountingForm : public Form
 {
 public:
@@ -29,20 +29,13 @@ public:
     {
         setObjectName(QString::fromUtf8(name));
         ++builds;
-        onLoad(&CountingForm::Form_Load);
-        onClick(commandButton("Command1"), &CountingForm::Command1_Click);
+        connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                       &CountingForm::on_Command1_clicked);
     }
-    int loads = 0;
     int clicks = 0;
-    bool loadedBeforeShow = false;
 
 private:
-    void Form_Load()
-    {
-        ++loads;
-        loadedBeforeShow = !isVisible();
-    }
-    void Command1_Click() { ++clicks; }
+    void on_Command1_clicked() { ++clicks; }
 };
 
 } // namespace
@@ -57,7 +50,7 @@ private slots:
 
     void oneWindowPerForm();
     void reopeningStartsAfresh();
-    void loadRunsOncePerBuildBeforeTheFirstShow();
+    void buildsOnlyAClosedForm();
     void closingOneWindowLeavesTheOthersUsable();
     void lastCloseEndsTheEventLoop();
     void unknownFormFails();
@@ -103,16 +96,13 @@ void TestFormRegistry::reopeningStartsAfresh()
     QTRY_VERIFY(!first);
 }
 
-void TestFormRegistry::loadRunsOncePerBuildBeforeTheFirstShow()
+void TestFormRegistry::buildsOnlyAClosedForm()
 {
-    auto *first = static_cast<CountingForm *>(openForm("first"));
     openForm("first");
-    QCOMPARE(first->loads, 1);
-    QVERIFY(first->loadedBeforeShow);
-
+    openForm("first");
+    QCOMPARE(builds, 1);
     m_forms->close("first");
-    auto *again = static_cast<CountingForm *>(openForm("first"));
-    QCOMPARE(again->loads, 1);
+    openForm("first");
     QCOMPARE(builds, 2);
 }
 

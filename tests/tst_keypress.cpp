@@ -22,28 +22,27 @@ const Layout layoutTable = {
 };
 // clang-format on
 
-// Records every code it is given; discards x, types A for a, and fails on !.
+// Records every character it is given; discards x, types A for a, and fails on !.
 class KeyForm : public Form
 {
 public:
     KeyForm() : Form(layoutTable)
     {
-        onKeyPress(Text1, &KeyForm::Text1_KeyPress);
-        onKeyPress(textBox("Text2"), &KeyForm::Text1_KeyPress);
+        filterTyping(control<QWidget>("Text1"), &KeyForm::recordAndReplace);
+        filterTyping(control<QWidget>("Text2"), &KeyForm::recordAndReplace);
     }
 
-    TextBox Text1 = textBox("Text1");
     QList<int> codes;
 
 private:
-    void Text1_KeyPress(int &keyAscii)
+    void recordAndReplace(QChar &typed)
     {
-        codes << keyAscii;
-        if (keyAscii == 'x')
-            keyAscii = 0;
-        else if (keyAscii == 'a')
-            keyAscii = 'A';
-        else if (keyAscii == '!')
+        codes << typed.unicode();
+        if (typed == u'x')
+            typed = QChar();
+        else if (typed == u'a')
+            typed = u'A';
+        else if (typed == u'!')
             TextToInteger16(QStringLiteral("!"));
     }
 };

@@ -1,4 +1,15 @@
+// โปรแกรมคำนวณภาษีมูลค่าเพิ่ม
+//
+// เมื่อกดปุ่มคำนวณภาษี หน้าต่างจะตรวจก่อนว่ากรอกชื่อสินค้าและราคาครบหรือไม่
+// ถ้าไม่ครบจะเตือนด้วยกล่องข้อความ ถ้าครบจะคิดภาษีร้อยละ 7
+// และสรุปราคารวมภาษีลงในกล่องหลายบรรทัด ลองกรอกสินค้าราคา 100 บาท
+// แล้วลองเว้นชื่อสินค้าว่างไว้
+
 #include "Form11.h"
+
+#include "values.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -25,41 +36,45 @@ constexpr Number TaxRate = 0.07;
 
 Form11::Form11() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &Form11::Command1_Click);
-    onClick(commandButton("Command2"), &Form11::Command2_Click);
-    onClick(commandButton("Command3"), &Form11::Command3_Click);
+    connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                   &Form11::on_Command1_clicked);
+    connectHandler(control<QPushButton>("Command2"), &QPushButton::clicked,
+                   &Form11::on_Command2_clicked);
+    connectHandler(control<QPushButton>("Command3"), &QPushButton::clicked,
+                   &Form11::on_Command3_clicked);
 }
 
-void Form11::Command1_Click()
+void Form11::on_Command1_clicked()
 {
-    if (Text1.text().isEmpty()) {
-        ShowMessageBox("กรุณากรอกข้อมูลให้ครบ", Warning, " คำเตือน ");
+    if (Text1->text().isEmpty()) {
+        ShowMessageBox("กรุณากรอกข้อมูลให้ครบ", MessageBoxStyle::Warning, " คำเตือน ");
         FocusControl(Text1);
         return;
     }
-    if (Text2.text().isEmpty()) {
-        ShowMessageBox("กรุณากรอกข้อมูลให้ครบ", Warning, " คำเตือน ");
+    if (Text2->text().isEmpty()) {
+        ShowMessageBox("กรุณากรอกข้อมูลให้ครบ", MessageBoxStyle::Warning, " คำเตือน ");
         FocusControl(Text2);
         return;
     }
-    productName = Text1.text();
-    price = TextToNumber(Text2.text());
-    tax = Multiply(price, TaxRate);
-    Text3.setText(NumberToText(tax));
-    total = Add(price, tax);
-    Text4.setText("  สินค้า  " + productName + "\r\n ราคารวมภาษี  " + NumberToText(total) + "  บาท");
+    const QString productName = Text1->text();
+    const Number price = TextToNumber(Text2->text());
+    const Number tax = Multiply(price, TaxRate);
+    Text3->setText(NumberToText(tax));
+    const Number total = Add(price, tax);
+    Text4->setPlainText("  สินค้า  " + productName + "\n ราคารวมภาษี  " + NumberToText(total) +
+                        "  บาท");
 }
 
-void Form11::Command2_Click()
+void Form11::on_Command2_clicked()
 {
-    Text1.setText("");
-    Text2.setText("");
-    Text3.setText("");
-    Text4.setText("");
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
     FocusControl(Text1);
 }
 
-void Form11::Command3_Click()
+void Form11::on_Command3_clicked()
 {
     CloseForm("Form11");
 }

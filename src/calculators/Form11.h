@@ -1,7 +1,9 @@
 #pragma once
 
 #include "form.h"
-#include "values.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 // The sales-tax calculator: 7 % tax on the price in Text2, and a two-line
 // summary of the product and its price with tax.
@@ -11,17 +13,12 @@ public:
     Form11();
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
+    void on_Command1_clicked();
+    void on_Command2_clicked();
+    void on_Command3_clicked();
 
-    TextBox Text1 = textBox("Text1");
-    TextBox Text2 = textBox("Text2");
-    TextBox Text3 = textBox("Text3");
-    TextBox Text4 = textBox("Text4");
-
-    Number tax = 0;
-    Number price = 0;
-    Number total = 0;
-    QString productName;
+    QLineEdit *Text1 = control<QLineEdit>("Text1");
+    QLineEdit *Text2 = control<QLineEdit>("Text2");
+    QLineEdit *Text3 = control<QLineEdit>("Text3");
+    QPlainTextEdit *Text4 = control<QPlainTextEdit>("Text4");
 };

@@ -1,6 +1,14 @@
+// สูตรคูณด้วยการวนซ้ำ
+//
+// ปุ่มแสดงสูตรคูณใช้คำสั่ง for วนสิบสองรอบ แต่ละรอบคูณตัวเลขที่ป้อนกับเลขรอบ
+// แล้วเขียนเพิ่มอีกหนึ่งบรรทัดลงในกล่องข้อความหลายบรรทัด (QPlainTextEdit)
+// ลองป้อนแม่สูตรคูณ 7 แล้วลองป้อนเลขทศนิยม เช่น 2.5
+
 #include "form10.h"
 
 #include "values.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -24,32 +32,35 @@ const Layout layoutTable = {
 
 form10::form10() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &form10::Command1_Click);
-    onClick(commandButton("Command2"), &form10::Command2_Click);
-    onClick(commandButton("Command3"), &form10::Command3_Click);
+    connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                   &form10::on_Command1_clicked);
+    connectHandler(control<QPushButton>("Command2"), &QPushButton::clicked,
+                   &form10::on_Command2_clicked);
+    connectHandler(control<QPushButton>("Command3"), &QPushButton::clicked,
+                   &form10::on_Command3_clicked);
 }
 
-void form10::Command1_Click()
+void form10::on_Command1_clicked()
 {
-    Text1.setText("");
-    Text2.setText("");
+    Text1->clear();
+    Text2->clear();
     FocusControl(Text1);
 }
 
 // Each pass rewrites the whole box, so the lines already written stay on
 // view when a later product overflows.
-void form10::Command2_Click()
+void form10::on_Command2_clicked()
 {
-    Text2.setText("");
-    const Number n = TextToNumber(Text1.text());
+    Text2->clear();
+    const Number n = TextToNumber(Text1->text());
     for (Integer16 i = 1; i <= 12; ++i) {
         const Number product = Multiply(n, i);
-        Text2.setText(Text2.text() + NumberToText(n) + " x " + QString::number(i) + " => " +
-                      NumberToText(product) + "\r\n");
+        Text2->setPlainText(Text2->toPlainText() + NumberToText(n) + " x " + QString::number(i) +
+                            " => " + NumberToText(product) + "\n");
     }
 }
 
-void form10::Command3_Click()
+void form10::on_Command3_clicked()
 {
     CloseForm("form10");
 }

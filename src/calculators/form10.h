@@ -2,6 +2,9 @@
 
 #include "form.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 // The multiplication table: twelve lines for the number in Text1, written
 // into the read-only box Text2.
 class form10 : public Form
@@ -10,10 +13,10 @@ public:
     form10();
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
+    void on_Command1_clicked();
+    void on_Command2_clicked();
+    void on_Command3_clicked();
 
-    TextBox Text1 = textBox("Text1");
-    TextBox Text2 = textBox("Text2");
+    QLineEdit *Text1 = control<QLineEdit>("Text1");
+    QPlainTextEdit *Text2 = control<QPlainTextEdit>("Text2");
 };

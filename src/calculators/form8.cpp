@@ -1,6 +1,15 @@
+// โปรแกรมคำนวณเกรด
+//
+// กล่องคะแนนรับได้เฉพาะตัวเลข
+// เพราะตัวกรองการพิมพ์ตรวจทุกตัวอักษรก่อนเข้าไปในกล่อง เมื่อกดปุ่มคิดเกรด
+// คะแนนจะถูกแปลงเป็นจำนวนเต็ม แล้วเทียบกับช่วงคะแนนจากสูงลงต่ำด้วย if
+// ลองพิมพ์ 85 แล้วกดคิดเกรด จากนั้นลองพิมพ์ตัวอักษร หรือคะแนนที่เกิน 100
+
 #include "form8.h"
 
 #include "values.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -39,52 +48,55 @@ QString gradeFor(Integer16 score)
     return "กรุณากรอกคะแนนใหม่ !! ";
 }
 
-bool isScoreKey(int keyAscii)
+bool isScoreCharacter(QChar typed)
 {
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    return digit || keyAscii == '\b' || keyAscii == '\n' || keyAscii == '\r' || keyAscii == '.';
+    return (typed >= u'0' && typed <= u'9') || typed == u'\b' || typed == u'\n' || typed == u'\r' ||
+           typed == u'.';
 }
 
 } // namespace
 
 form8::form8() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &form8::Command1_Click);
-    onClick(commandButton("Command2"), &form8::Command2_Click);
-    onClick(commandButton("Command3"), &form8::Command3_Click);
-    onKeyPress(Text1, &form8::Text1_KeyPress);
+    connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                   &form8::on_Command1_clicked);
+    connectHandler(control<QPushButton>("Command2"), &QPushButton::clicked,
+                   &form8::on_Command2_clicked);
+    connectHandler(control<QPushButton>("Command3"), &QPushButton::clicked,
+                   &form8::on_Command3_clicked);
+    filterTyping(Text1, &form8::keepScoreCharacters);
 }
 
-void form8::Command1_Click()
+void form8::on_Command1_clicked()
 {
-    const QString score = Text1.text();
+    const QString score = Text1->text();
     if (score.isEmpty()) {
-        Label3.setCaption("กรุณากรอกตัวเลข ");
+        Label3->setText("กรุณากรอกตัวเลข ");
         FocusControl(Text1);
         return;
     }
-    Label3.setCaption(gradeFor(TextToInteger16(score)));
+    Label3->setText(gradeFor(TextToInteger16(score)));
 }
 
-void form8::Command2_Click()
+void form8::on_Command2_clicked()
 {
-    Text1.setText("");
-    Label3.setCaption(" ");
+    Text1->clear();
+    Label3->setText(" ");
     FocusControl(Text1);
 }
 
-void form8::Command3_Click()
+void form8::on_Command3_clicked()
 {
     CloseForm("form8");
 }
 
 // The filter judges each typed character on its own; a lone point can still
 // be typed, and the conversion reports it when the grade is computed.
-void form8::Text1_KeyPress(int &keyAscii)
+void form8::keepScoreCharacters(QChar &typed)
 {
-    if (isScoreKey(keyAscii))
+    if (isScoreCharacter(typed))
         return;
-    Label3.setCaption("กรุณากรอกตัวเลข");
-    keyAscii = 0;
+    Label3->setText("กรุณากรอกตัวเลข");
+    typed = QChar();
     FocusControl(Text1);
 }

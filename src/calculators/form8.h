@@ -2,6 +2,9 @@
 
 #include "form.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 // The grade calculator: a score of at most three digits and points becomes
 // a letter grade, or a prompt when it is missing or out of the bands.
 class form8 : public Form
@@ -10,11 +13,11 @@ public:
     form8();
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Text1_KeyPress(int &keyAscii);
+    void on_Command1_clicked();
+    void on_Command2_clicked();
+    void on_Command3_clicked();
+    void keepScoreCharacters(QChar &typed);
 
-    TextBox Text1 = textBox("Text1");
-    Label Label3 = label("Label3");
+    QLineEdit *Text1 = control<QLineEdit>("Text1");
+    QLabel *Label3 = control<QLabel>("Label3");
 };

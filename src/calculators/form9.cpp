@@ -1,4 +1,15 @@
+// เครื่องคิดเลขบวก ลบ คูณ หาร
+//
+// แต่ละปุ่มอ่านตัวเลขจากกล่องข้อความสองกล่อง คำนวณ แล้วเขียนผลลงในป้ายผลลัพธ์
+// ส่วนตัวจับเวลาแสดงนาฬิกาที่มุมของหน้าต่าง ลองคำนวณ 12 + 5
+// แล้วลองหารด้วยศูนย์ หรือคูณตัวเลขที่ใหญ่มาก ๆ แล้วดูว่าโปรแกรมแจ้งอะไร
+
 #include "form9.h"
+
+#include "values.h"
+
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -29,63 +40,60 @@ const Layout layoutTable = {
 
 form9::form9() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &form9::Command1_Click);
-    onClick(commandButton("Command2"), &form9::Command2_Click);
-    onClick(commandButton("Command3"), &form9::Command3_Click);
-    onClick(commandButton("Command4"), &form9::Command4_Click);
-    onClick(commandButton("Command5"), &form9::Command5_Click);
-    onClick(commandButton("Command6"), &form9::Command6_Click);
-    onTimer(timer("Timer1"), &form9::Timer1_Timer);
+    connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                   &form9::on_Command1_clicked);
+    connectHandler(control<QPushButton>("Command2"), &QPushButton::clicked,
+                   &form9::on_Command2_clicked);
+    connectHandler(control<QPushButton>("Command3"), &QPushButton::clicked,
+                   &form9::on_Command3_clicked);
+    connectHandler(control<QPushButton>("Command4"), &QPushButton::clicked,
+                   &form9::on_Command4_clicked);
+    connectHandler(control<QPushButton>("Command5"), &QPushButton::clicked,
+                   &form9::on_Command5_clicked);
+    connectHandler(control<QPushButton>("Command6"), &QPushButton::clicked,
+                   &form9::on_Command6_clicked);
+    connectHandler(control<QTimer>("Timer1"), &QTimer::timeout, &form9::on_Timer1_timeout);
 }
 
-void form9::readOperands()
+// Text1 is always the left operand.
+void form9::on_Command1_clicked()
 {
-    firstOperand = TextToNumber(Text1.text());
-    secondOperand = TextToNumber(Text2.text());
+    const Number sum = Add(TextToNumber(Text1->text()), TextToNumber(Text2->text()));
+    Label4->setText(NumberToText(sum));
 }
 
-void form9::Command1_Click()
+void form9::on_Command2_clicked()
 {
-    readOperands();
-    result = Add(firstOperand, secondOperand);
-    Label4.setCaption(NumberToText(result));
+    const Number difference = Subtract(TextToNumber(Text1->text()), TextToNumber(Text2->text()));
+    Label4->setText(NumberToText(difference));
 }
 
-void form9::Command2_Click()
+void form9::on_Command3_clicked()
 {
-    readOperands();
-    result = Subtract(firstOperand, secondOperand);
-    Label4.setCaption(NumberToText(result));
+    const Number product = Multiply(TextToNumber(Text1->text()), TextToNumber(Text2->text()));
+    Label4->setText(NumberToText(product));
 }
 
-void form9::Command3_Click()
+void form9::on_Command4_clicked()
 {
-    readOperands();
-    result = Multiply(firstOperand, secondOperand);
-    Label4.setCaption(NumberToText(result));
+    const Number quotient = Divide(TextToNumber(Text1->text()), TextToNumber(Text2->text()));
+    Label4->setText(FormatValue(quotient, "0.00"));
 }
 
-void form9::Command4_Click()
+void form9::on_Command5_clicked()
 {
-    readOperands();
-    result = Divide(firstOperand, secondOperand);
-    Label4.setCaption(FormatValue(result, "0.00"));
-}
-
-void form9::Command5_Click()
-{
-    Text1.setText("");
-    Text2.setText("");
-    Label4.setCaption("");
+    Text1->clear();
+    Text2->clear();
+    Label4->clear();
     FocusControl(Text1);
 }
 
-void form9::Command6_Click()
+void form9::on_Command6_clicked()
 {
     CloseForm("form9");
 }
 
-void form9::Timer1_Timer()
+void form9::on_Timer1_timeout()
 {
-    Label3.setCaption(FormatValue(CurrentDateTime(), "hh:mm:ss"));
+    Label3->setText(FormatValue(CurrentDateTime(), "hh:mm:ss"));
 }

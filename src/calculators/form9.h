@@ -1,7 +1,9 @@
 #pragma once
 
 #include "form.h"
-#include "values.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 // The four-function calculator: Text1 is always the left operand, and a
 // clock in the corner shows the time from the first tick on.
@@ -11,22 +13,16 @@ public:
     form9();
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Timer1_Timer();
+    void on_Command1_clicked();
+    void on_Command2_clicked();
+    void on_Command3_clicked();
+    void on_Command4_clicked();
+    void on_Command5_clicked();
+    void on_Command6_clicked();
+    void on_Timer1_timeout();
 
-    void readOperands();
-
-    TextBox Text1 = textBox("Text1");
-    TextBox Text2 = textBox("Text2");
-    Label Label3 = label("Label3");
-    Label Label4 = label("Label4");
-
-    Number firstOperand = 0;
-    Number secondOperand = 0;
-    Number result = 0;
+    QLineEdit *Text1 = control<QLineEdit>("Text1");
+    QLineEdit *Text2 = control<QLineEdit>("Text2");
+    QLabel *Label3 = control<QLabel>("Label3");
+    QLabel *Label4 = control<QLabel>("Label4");
 };

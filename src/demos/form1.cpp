@@ -1,4 +1,13 @@
+// ทักทายผู้ใช้ด้วยกล่องข้อความ
+//
+// หน้าต่างนี้อ่านชื่อและนามสกุลจากกล่องข้อความ (QLineEdit) สองกล่อง
+// แล้วนำมาต่อกันเป็นคำทักทายที่แสดงในกล่องข้อความแจ้ง (QMessageBox)
+// เมื่อกดปุ่ม ลองพิมพ์ชื่อของตนเองแล้วกดปุ่ม "เข้าสู่ระบบ"
+// จากนั้นลองเว้นช่องว่างหน้าชื่อ แล้วดูว่าคำทักทายเปลี่ยนไปอย่างไร
+
 #include "form1.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -19,11 +28,13 @@ const Layout layoutTable = {
 
 form1::form1() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &form1::Command1_Click);
+    connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                   &form1::on_Command1_clicked);
 }
 
 // The names go into the greeting exactly as typed, blanks and all.
-void form1::Command1_Click()
+void form1::on_Command1_clicked()
 {
-    ShowMessageBox("ยินดีต้อนรับ คุณ" + Text1.text() + "  " + Text2.text(), NoIcon, "เข้าสู่ระบบ");
+    ShowMessageBox("ยินดีต้อนรับ คุณ" + Text1->text() + "  " + Text2->text(), MessageBoxStyle::NoIcon,
+                   "เข้าสู่ระบบ");
 }

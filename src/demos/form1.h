@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+#include <QLineEdit>
+
 // The log-in greeting: a first name and a surname, read back in a message
 // box when the button is pressed.
 class form1 : public Form
@@ -10,8 +12,8 @@ public:
     form1();
 
 private:
-    void Command1_Click();
+    void on_Command1_clicked();
 
-    TextBox Text1 = textBox("Text1");
-    TextBox Text2 = textBox("Text2");
+    QLineEdit *Text1 = control<QLineEdit>("Text1");
+    QLineEdit *Text2 = control<QLineEdit>("Text2");
 };

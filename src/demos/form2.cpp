@@ -1,4 +1,13 @@
+// แสดงชื่อในป้ายข้อความ
+//
+// ปุ่มรูปดินสอนำชื่อที่พิมพ์ไปต่อท้ายคำทักทาย แล้วเขียนลงในป้าย (QLabel) ด้วย
+// setText ส่วนปุ่มรูปแผนภูมิล้างทั้งป้ายและชื่อเพื่อเริ่มใหม่
+// ลองพิมพ์ชื่อแล้วกดปุ่มดินสอ จากนั้นลองพิมพ์ชื่อที่ยาวมาก ๆ
+// แล้วสังเกตว่าป้ายขึ้นบรรทัดใหม่และย่อตัวอักษรให้เห็นครบทุกตัว
+
 #include "form2.h"
+
+#include <QToolButton>
 
 namespace {
 
@@ -24,17 +33,19 @@ const Layout layoutTable = {
 
 form2::form2() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &form2::Command1_Click);
-    onClick(commandButton("Command2"), &form2::Command2_Click);
+    connectHandler(control<QToolButton>("Command1"), &QToolButton::clicked,
+                   &form2::on_Command1_clicked);
+    connectHandler(control<QToolButton>("Command2"), &QToolButton::clicked,
+                   &form2::on_Command2_clicked);
 }
 
-void form2::Command1_Click()
+void form2::on_Command1_clicked()
 {
-    Label2.setCaption("สวัสดีครับ คุณ" + Text1.text());
+    Label2->setText("สวัสดีครับ คุณ" + Text1->text());
 }
 
-void form2::Command2_Click()
+void form2::on_Command2_clicked()
 {
-    Label2.setCaption("");
-    Text1.setText("");
+    Label2->clear();
+    Text1->clear();
 }

@@ -2,6 +2,9 @@
 
 #include "form.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 // A name written into a large label by the pencil button; the pie-chart
 // button starts again with an empty label and an empty name.
 class form2 : public Form
@@ -10,9 +13,9 @@ public:
     form2();
 
 private:
-    void Command1_Click();
-    void Command2_Click();
+    void on_Command1_clicked();
+    void on_Command2_clicked();
 
-    TextBox Text1 = textBox("Text1");
-    Label Label2 = label("Label2");
+    QLineEdit *Text1 = control<QLineEdit>("Text1");
+    QLabel *Label2 = control<QLabel>("Label2");
 };

@@ -1,3 +1,10 @@
+// ตัวหนาและตัวเอียงจากปุ่มตัวเลือก
+//
+// ปุ่มตัวเลือก (QRadioButton) ในกลุ่มเดียวกันเลือกได้ทีละปุ่ม เมื่อคลิกปุ่มใด
+// ป้ายจะเป็นตัวหนาหรือตัวเอียงตามปุ่มที่ถูกเลือก
+// ลองคลิกสลับไปมาระหว่างสองปุ่ม แล้วเปรียบเทียบกับกล่องกาเครื่องหมายข้าง ๆ
+// ที่กาได้พร้อมกันหลายกล่อง
+
 #include "form3.h"
 
 namespace {
@@ -19,19 +26,21 @@ const Layout layoutTable = {
 
 form3::form3() : Form(layoutTable)
 {
-    onClick(Option1, &form3::Option1_Click);
-    onClick(Option2, &form3::Option2_Click);
+    connectHandler(Option1, &QRadioButton::clicked, &form3::on_Option1_clicked);
+    connectHandler(Option2, &QRadioButton::clicked, &form3::on_Option2_clicked);
 }
 
 // Both flags are written from both buttons, whichever was clicked, so the
 // label always shows the style of the one selected button.
-void form3::Option1_Click()
+void form3::on_Option1_clicked()
 {
-    Label1.setBold(Option1.isSelected());
-    Label1.setItalic(Option2.isSelected());
+    QFont font = Label1->font();
+    font.setBold(Option1->isChecked());
+    font.setItalic(Option2->isChecked());
+    Label1->setFont(font);
 }
 
-void form3::Option2_Click()
+void form3::on_Option2_clicked()
 {
-    Option1_Click();
+    on_Option1_clicked();
 }

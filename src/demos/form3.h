@@ -2,6 +2,9 @@
 
 #include "form.h"
 
+#include <QLabel>
+#include <QRadioButton>
+
 // Bold or italic from a group of two option buttons. The two check boxes
 // beside them are only there to be compared with and change nothing.
 class form3 : public Form
@@ -10,10 +13,10 @@ public:
     form3();
 
 private:
-    void Option1_Click();
-    void Option2_Click();
+    void on_Option1_clicked();
+    void on_Option2_clicked();
 
-    OptionButton Option1 = optionButton("Option1");
-    OptionButton Option2 = optionButton("Option2");
-    Label Label1 = label("Label1");
+    QRadioButton *Option1 = control<QRadioButton>("Option1");
+    QRadioButton *Option2 = control<QRadioButton>("Option2");
+    QLabel *Label1 = control<QLabel>("Label1");
 };

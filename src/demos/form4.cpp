@@ -1,3 +1,9 @@
+// ตัวหนาและตัวเอียงจากกล่องกาเครื่องหมาย
+//
+// กล่องกาเครื่องหมาย (QCheckBox) แต่ละกล่องกาหรือเอาออกได้อิสระ
+// กล่องแรกสลับตัวหนา กล่องที่สองสลับตัวเอียงของป้าย
+// ลองกาทั้งสองกล่องให้ได้ตัวหนาเอียง แล้วเอาเครื่องหมายออกทีละกล่อง
+
 #include "form4.h"
 
 namespace {
@@ -18,16 +24,20 @@ const Layout layoutTable = {
 
 form4::form4() : Form(layoutTable)
 {
-    onClick(Check1, &form4::Check1_Click);
-    onClick(Check2, &form4::Check2_Click);
+    connectHandler(Check1, &QCheckBox::clicked, &form4::on_Check1_clicked);
+    connectHandler(Check2, &QCheckBox::clicked, &form4::on_Check2_clicked);
 }
 
-void form4::Check1_Click()
+void form4::on_Check1_clicked()
 {
-    Label1.setBold(Check1.value() == 1);
+    QFont font = Label1->font();
+    font.setBold(Check1->isChecked());
+    Label1->setFont(font);
 }
 
-void form4::Check2_Click()
+void form4::on_Check2_clicked()
 {
-    Label1.setItalic(Check2.value() == 1);
+    QFont font = Label1->font();
+    font.setItalic(Check2->isChecked());
+    Label1->setFont(font);
 }

@@ -2,6 +2,9 @@
 
 #include "form.h"
 
+#include <QCheckBox>
+#include <QLabel>
+
 // Bold and italic from two check boxes, each switching its own flag.
 class form4 : public Form
 {
@@ -9,10 +12,10 @@ public:
     form4();
 
 private:
-    void Check1_Click();
-    void Check2_Click();
+    void on_Check1_clicked();
+    void on_Check2_clicked();
 
-    CheckBox Check1 = checkBox("Check1");
-    CheckBox Check2 = checkBox("Check2");
-    Label Label1 = label("Label1");
+    QCheckBox *Check1 = control<QCheckBox>("Check1");
+    QCheckBox *Check2 = control<QCheckBox>("Check2");
+    QLabel *Label1 = control<QLabel>("Label1");
 };

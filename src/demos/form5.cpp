@@ -1,4 +1,13 @@
+// รายการวันและกล่องคอมโบเดือน
+//
+// กล่องรายการ (QListWidget) แสดงชื่อวันที่อยู่ในตารางของหน้าต่าง
+// ส่วนกล่องคอมโบ (QComboBox) ได้ชื่อเดือนจาก addItem ตอนสร้างหน้าต่าง
+// เมื่อเลือกรายการใด ข้อความของรายการนั้นจะไปแสดงในป้ายข้าง ๆ
+// ลองเลือกวันและเดือน แล้วลองพิมพ์ลงในกล่องคอมโบ ดูว่าป้ายเปลี่ยนตามหรือไม่
+
 #include "form5.h"
+
+#include "controls.h"
 
 namespace {
 
@@ -22,27 +31,27 @@ const Layout layoutTable = {
 
 form5::form5() : Form(layoutTable)
 {
-    onLoad(&form5::Form_Load);
-    onClick(List1, &form5::List1_Click);
-    onClick(Combo1, &form5::Combo1_Click);
+    // The months come from here rather than from the layout, so they are
+    // added afresh each time the window is built.
+    addItemKeepingText(Combo1, "มกราคม");
+    addItemKeepingText(Combo1, "กุมภาพันธ์");
+    addItemKeepingText(Combo1, "มีนาคม");
+    addItemKeepingText(Combo1, "เมษายน");
+
+    connectHandler(List1, &QListWidget::itemSelectionChanged,
+                   &form5::on_List1_itemSelectionChanged);
+    connectHandler(Combo1, &QComboBox::activated, &form5::on_Combo1_activated);
 }
 
-// The months come from here rather than from the layout, so they are added
-// afresh each time the window is built.
-void form5::Form_Load()
+void form5::on_List1_itemSelectionChanged()
 {
-    Combo1.addItem("มกราคม");
-    Combo1.addItem("กุมภาพันธ์");
-    Combo1.addItem("มีนาคม");
-    Combo1.addItem("เมษายน");
+    const QList<QListWidgetItem *> chosen = List1->selectedItems();
+    if (!chosen.isEmpty())
+        Label1->setText(chosen.first()->text());
 }
 
-void form5::List1_Click()
+// Only a pick from the list: typing into the box only edits its text.
+void form5::on_Combo1_activated()
 {
-    Label1.setCaption(List1.text());
-}
-
-void form5::Combo1_Click()
-{
-    Label2.setCaption(Combo1.text());
+    Label2->setText(Combo1->currentText());
 }

@@ -2,6 +2,10 @@
 
 #include "form.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
 // A list of the days and a combo box of months: a pick in either copies
 // the entry into the label beside it.
 class form5 : public Form
@@ -10,12 +14,11 @@ public:
     form5();
 
 private:
-    void Form_Load();
-    void List1_Click();
-    void Combo1_Click();
+    void on_List1_itemSelectionChanged();
+    void on_Combo1_activated();
 
-    ComboBox Combo1 = comboBox("Combo1");
-    ListBox List1 = listBox("List1");
-    Label Label1 = label("Label1");
-    Label Label2 = label("Label2");
+    QComboBox *Combo1 = control<QComboBox>("Combo1");
+    QListWidget *List1 = control<QListWidget>("List1");
+    QLabel *Label1 = control<QLabel>("Label1");
+    QLabel *Label2 = control<QLabel>("Label2");
 };

@@ -1,6 +1,13 @@
+// นาฬิกาด้วยตัวจับเวลา
+//
+// ตัวจับเวลา (QTimer) ส่งสัญญาณ timeout ทุก 700 มิลลิวินาที
+// ทุกครั้งที่ได้สัญญาณ หน้าต่างจะอ่านเวลาปัจจุบันแล้วเขียนลงในป้ายเป็น
+// ชั่วโมง:นาที:วินาที ลองเปิดหน้าต่างทิ้งไว้
+// แล้วสังเกตว่าเวลาเริ่มแสดงเมื่อผ่านช่วงเวลาแรกไปแล้ว
+
 #include "form6.h"
 
-#include "values.h"
+#include <QTimer>
 
 namespace {
 
@@ -21,10 +28,10 @@ const Layout layoutTable = {
 
 form6::form6() : Form(layoutTable)
 {
-    onTimer(timer("Timer1"), &form6::Timer1_Timer);
+    connectHandler(control<QTimer>("Timer1"), &QTimer::timeout, &form6::on_Timer1_timeout);
 }
 
-void form6::Timer1_Timer()
+void form6::on_Timer1_timeout()
 {
-    Label2.setCaption(FormatValue(CurrentDateTime(), "hh:mm:ss"));
+    Label2->setText(FormatValue(CurrentDateTime(), "hh:mm:ss"));
 }

@@ -2,6 +2,9 @@
 
 #include "form.h"
 
+#include "values.h"
+#include <QLabel>
+
 // A clock that shows the time of day, rewritten on every tick of its timer.
 class form6 : public Form
 {
@@ -9,7 +12,7 @@ public:
     form6();
 
 private:
-    void Timer1_Timer();
+    void on_Timer1_timeout();
 
-    Label Label2 = label("Label2");
+    QLabel *Label2 = control<QLabel>("Label2");
 };

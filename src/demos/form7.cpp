@@ -1,4 +1,12 @@
+// กล่องข้อความคำถาม
+//
+// ปุ่มเดียวของหน้าต่างนี้เปิดกล่องข้อความที่มีไอคอนคำถาม (QMessageBox)
+// ซึ่งรอจนผู้ใช้กดตกลงจึงทำงานต่อ ลองกดปุ่ม
+// แล้วลองคลิกหน้าต่างอื่นของโปรแกรมขณะที่กล่องยังเปิดอยู่
+
 #include "form7.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -15,12 +23,13 @@ const Layout layoutTable = {
 
 form7::form7() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &form7::Command1_Click);
+    connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                   &form7::on_Command1_clicked);
 }
 
 // The box asks about leaving, but this window only shows what the box
 // looks like: whatever the answer, everything stays open.
-void form7::Command1_Click()
+void form7::on_Command1_clicked()
 {
-    ShowMessageBox(" คุณต้องการออกจากโปรแกรมใช่หรือไม่", Question, "ยืนยัน");
+    ShowMessageBox(" คุณต้องการออกจากโปรแกรมใช่หรือไม่", MessageBoxStyle::Question, "ยืนยัน");
 }

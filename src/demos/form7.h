@@ -9,5 +9,5 @@ public:
     form7();
 
 private:
-    void Command1_Click();
+    void on_Command1_clicked();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "failure.h"
 #include "formbuilder.h"
 #include "layout.h"
 
@@ -8,11 +8,20 @@
 #include <QWidget>
 #include <functional>
 
-// The common base of every window. A window class passes its layout table
-// to the constructor, takes handles to the controls it uses, and connects
-// one handler per event with onClick, onKeyPress, onTimer and onLoad. Every
+// What a message box shows beside its text, numbered as the program's
+// windows have always numbered the styles.
+enum class MessageBoxStyle
+{
+    NoIcon = 0,
+    Question = 32,
+    Warning = 48,
+};
+
+// The common base of every window. A window passes its layout table to
+// the constructor, finds the controls it uses by name with control<T>(),
+// and connects its handlers with connectHandler() and filterTyping(). Every
 // handler runs through one dispatch point: a Failure ends the handler, is
-// reported in an error box, and the program carries on.
+// reported in an error box, and the window carries on.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -20,72 +29,56 @@ class Form : public QWidget
 public:
     explicit Form(const Layout &layout);
 
-    // Raised once by the form registry, before the window is first shown.
-    void raiseLoad();
-
 protected:
-    // Message box styles.
-    static constexpr int NoIcon = 0;
-    static constexpr int Question = 32;
-    static constexpr int Warning = 48;
-
-    // Platform operations for the window's handlers.
+    // The platform operations a window's handlers call.
     void OpenForm(const QString &name);
     void CloseForm(const QString &name);
-    void FocusControl(const Control &control);
-    void ShowMessageBox(const QString &text, int style, const QString &title);
+    void FocusControl(QWidget *control);
+    void ShowMessageBox(const QString &text, MessageBoxStyle style, const QString &title);
 
-    CommandButton commandButton(const char *name) const;
-    Label label(const char *name) const;
-    TextBox textBox(const char *name) const;
-    CheckBox checkBox(const char *name) const;
-    OptionButton optionButton(const char *name) const;
-    ComboBox comboBox(const char *name) const;
-    ListBox listBox(const char *name) const;
-    Timer timer(const char *name) const;
-
-    template <typename Window>
-    void onClick(const Control &control, void (Window::*handler)())
+    // The control built from the table's row of that name.
+    template <typename Widget>
+    Widget *control(const char *name) const
     {
-        connectClick(control, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
+        if (auto *found = qobject_cast<Widget *>(findControl(name)))
+            return found;
+        throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่พบตัวควบคุม ") + name);
     }
 
-    // The handler gets the typed character's code; setting it to 0 discards
-    // the key, another code types that character instead.
-    template <typename Window>
-    void onKeyPress(const TextBox &box, void (Window::*handler)(int &keyAscii))
+    // Like QObject::connect(sender, signal, this, handler), with the
+    // handler, a member function or a lambda, run through the dispatch point.
+    template <typename Sender, typename Signal, typename Window>
+    void connectHandler(Sender *sender, Signal signal, void (Window::*handler)())
     {
-        connectKeyPress(box, [this, handler](int &keyAscii) {
-            (static_cast<Window *>(this)->*handler)(keyAscii);
-        });
+        connectHandler(sender, signal,
+                       [this, handler] { (static_cast<Window *>(this)->*handler)(); });
+    }
+    template <typename Sender, typename Signal, typename Handler>
+    void connectHandler(Sender *sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler] { run(handler); });
     }
 
+    // The handler sees each character typed into the box before it enters
+    // it, whether from a key or from an input method; setting the character
+    // to a null QChar discards it, another character types that instead.
     template <typename Window>
-    void onTimer(const Timer &timer, void (Window::*handler)())
+    void filterTyping(QWidget *box, void (Window::*handler)(QChar &typed))
     {
-        connectTimer(timer, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
-    }
-
-    template <typename Window>
-    void onLoad(void (Window::*handler)())
-    {
-        m_load = [this, handler] { (static_cast<Window *>(this)->*handler)(); };
+        filterTyping(
+            box, [this, handler](QChar &typed) { (static_cast<Window *>(this)->*handler)(typed); });
     }
 
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QObject *control(const char *name, Kind kind) const;
-    void connectClick(const Control &control, std::function<void()> handler);
-    void connectKeyPress(const TextBox &box, std::function<void(int &)> handler);
-    void connectTimer(const Timer &timer, std::function<void()> handler);
+    QObject *findControl(const char *name) const;
+    void filterTyping(QWidget *box, std::function<void(QChar &)> handler);
 
     // The one dispatch point: runs a handler and reports its failure.
     // Returns whether the handler ran to its end.
     bool run(const std::function<void()> &handler);
-    void reportFailure(const QString &message);
 
     BuiltControls m_controls;
     QPixmap m_background;
-    std::function<void()> m_load;
 };

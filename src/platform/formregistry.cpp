@@ -83,7 +83,6 @@ Form *FormRegistry::open(const QString &name)
         std::unique_ptr<Form> form(entry.build());
         keepOnScreen(form.get(), menuScreen());
         form->setAttribute(Qt::WA_DeleteOnClose);
-        form->raiseLoad();
         entry.window = form.release();
     }
     entry.window->show();

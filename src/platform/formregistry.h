@@ -27,10 +27,9 @@ public:
     // The first form added is the program's menu.
     void add(const QString &name, Builder build);
 
-    // Builds the window afresh if the form is closed, raising Load before
-    // the first show, with the window moved onto the menu's screen if its
-    // place would leave it off the screens; in every case shows it, in front
-    // and active.
+    // Builds the window afresh if the form is closed, moved onto the menu's
+    // screen if its place would leave it off the screens; in every case
+    // shows it, in front and active.
     Form *open(const QString &name);
     // Destroys the form's window, if it is open.
     void close(const QString &name);

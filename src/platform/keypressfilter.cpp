@@ -8,7 +8,7 @@
 namespace {
 
 // The key that types a control character, so that a handler that replaces a
-// code with, say, a backspace gets the editing it asked for.
+// character with, say, a backspace gets the editing it asked for.
 Qt::Key keyFor(QChar c)
 {
     switch (c.unicode()) {
@@ -67,12 +67,11 @@ bool KeyPressFilter::eventFilter(QObject *, QEvent *event)
 QString KeyPressFilter::filtered(const QString &typed)
 {
     QString result;
-    for (const QChar c : typed) {
-        int keyAscii = c.unicode();
-        if (!m_handler(keyAscii))
+    for (QChar c : typed) {
+        if (!m_handler(c))
             break;
-        if (keyAscii != 0)
-            result += QChar(char16_t(keyAscii));
+        if (!c.isNull())
+            result += c;
     }
     return result;
 }

@@ -10,9 +10,9 @@
 class KeyPressFilter : public QObject
 {
 public:
-    // The handler may change the code; it returns false when it failed,
-    // and the character is then discarded.
-    using Handler = std::function<bool(int &keyAscii)>;
+    // The handler may change the character, a null one discarding it; it
+    // returns false when it failed, and the character is then discarded.
+    using Handler = std::function<bool(QChar &typed)>;
 
     KeyPressFilter(QWidget *box, Handler handler);
 

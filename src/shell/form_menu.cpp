@@ -1,4 +1,12 @@
+// เมนูของโปรแกรมตัวอย่าง
+//
+// ปุ่มสิบเอ็ดปุ่มแรกเปิดหน้าต่างตัวอย่างตามตารางที่จับคู่ชื่อปุ่มกับชื่อหน้าต่าง
+// ปุ่มสุดท้ายปิดเฉพาะหน้าต่างเมนู ลองเปิดหลายหน้าต่างพร้อมกัน
+// แล้วกดปุ่มเดิมซ้ำ ดูว่าหน้าต่างเดิมขึ้นมาข้างหน้าหรือมีหน้าต่างใหม่ซ้อนขึ้นมา
+
 #include "form_menu.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -23,80 +31,29 @@ const Layout layoutTable = {
 };
 // clang-format on
 
+// Which sample window each numbered button opens.
+const struct
+{
+    const char *button;
+    const char *form;
+} buttonForms[] = {
+    {"Command1", "form1"}, {"Command2", "form2"},   {"Command3", "form3"},   {"Command4", "form4"},
+    {"Command5", "form5"}, {"Command6", "form6"},   {"Command7", "form7"},   {"Command8", "form8"},
+    {"Command9", "form9"}, {"Command10", "form10"}, {"Command11", "Form11"},
+};
+
 } // namespace
 
 Form_menu::Form_menu() : Form(layoutTable)
 {
-    onClick(commandButton("Command1"), &Form_menu::Command1_Click);
-    onClick(commandButton("Command2"), &Form_menu::Command2_Click);
-    onClick(commandButton("Command3"), &Form_menu::Command3_Click);
-    onClick(commandButton("Command4"), &Form_menu::Command4_Click);
-    onClick(commandButton("Command5"), &Form_menu::Command5_Click);
-    onClick(commandButton("Command6"), &Form_menu::Command6_Click);
-    onClick(commandButton("Command7"), &Form_menu::Command7_Click);
-    onClick(commandButton("Command8"), &Form_menu::Command8_Click);
-    onClick(commandButton("Command9"), &Form_menu::Command9_Click);
-    onClick(commandButton("Command10"), &Form_menu::Command10_Click);
-    onClick(commandButton("Command11"), &Form_menu::Command11_Click);
-    onClick(commandButton("Command12"), &Form_menu::Command12_Click);
+    for (const auto &[button, form] : buttonForms)
+        connectHandler(control<QPushButton>(button), &QPushButton::clicked,
+                       [this, form = form] { OpenForm(form); });
+    connectHandler(control<QPushButton>("Command12"), &QPushButton::clicked,
+                   &Form_menu::on_Command12_clicked);
 }
 
-void Form_menu::Command1_Click()
-{
-    OpenForm("form1");
-}
-
-void Form_menu::Command2_Click()
-{
-    OpenForm("form2");
-}
-
-void Form_menu::Command3_Click()
-{
-    OpenForm("form3");
-}
-
-void Form_menu::Command4_Click()
-{
-    OpenForm("form4");
-}
-
-void Form_menu::Command5_Click()
-{
-    OpenForm("form5");
-}
-
-void Form_menu::Command6_Click()
-{
-    OpenForm("form6");
-}
-
-void Form_menu::Command7_Click()
-{
-    OpenForm("form7");
-}
-
-void Form_menu::Command8_Click()
-{
-    OpenForm("form8");
-}
-
-void Form_menu::Command9_Click()
-{
-    OpenForm("form9");
-}
-
-void Form_menu::Command10_Click()
-{
-    OpenForm("form10");
-}
-
-void Form_menu::Command11_Click()
-{
-    OpenForm("Form11");
-}
-
-void Form_menu::Command12_Click()
+void Form_menu::on_Command12_clicked()
 {
     CloseForm("Form_menu");
 }

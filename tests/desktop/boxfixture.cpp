@@ -8,6 +8,7 @@
 #include "thaitranslation.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -26,16 +27,19 @@ class Boxes : public Form
 public:
     Boxes() : Form(layoutTable)
     {
-        onClick(commandButton("Command1"), &Boxes::Command1_Click);
-        onClick(commandButton("Command2"), &Boxes::Command2_Click);
+        connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                       &Boxes::on_Command1_clicked);
+        connectHandler(control<QPushButton>("Command2"), &QPushButton::clicked,
+                       &Boxes::on_Command2_clicked);
     }
 
 private:
-    void Command1_Click()
+    void on_Command1_clicked()
     {
-        ShowMessageBox(QStringLiteral("กรุณากรอกคะแนน"), Warning, QStringLiteral("คำเตือน"));
+        ShowMessageBox(QStringLiteral("กรุณากรอกคะแนน"), MessageBoxStyle::Warning,
+                       QStringLiteral("คำเตือน"));
     }
-    void Command2_Click() { throw Failure(Failure::Cause::DivisionByZero); }
+    void on_Command2_clicked() { throw Failure(Failure::Cause::DivisionByZero); }
 };
 
 } // namespace

@@ -80,14 +80,15 @@ class Controls : public Form
 public:
     explicit Controls(const char *picture) : Form(fixtureLayout(picture))
     {
-        onClick(commandButton("Command1"), &Controls::Command1_Click);
+        connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                       &Controls::on_Command1_clicked);
     }
 
-    int style = NoIcon;
+    MessageBoxStyle style = MessageBoxStyle::NoIcon;
     bool fail = false;
 
 private:
-    void Command1_Click()
+    void on_Command1_clicked()
     {
         if (fail)
             throw Failure(Failure::Cause::NotANumber);
@@ -227,7 +228,7 @@ void TestAccessibility::boxesAreAlertsWithTheirText()
     QFETCH(bool, fail);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    m_window->style = style;
+    m_window->style = static_cast<MessageBoxStyle>(style);
     m_window->fail = fail;
     QList<Announced> boxes;
     QTimer watcher;

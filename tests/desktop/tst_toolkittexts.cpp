@@ -39,18 +39,20 @@ class Boxes : public Form
 public:
     Boxes() : Form(layoutTable)
     {
-        onClick(commandButton("Command1"), &Boxes::Command1_Click);
-        onClick(commandButton("Command2"), &Boxes::Command2_Click);
+        connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
+                       &Boxes::on_Command1_clicked);
+        connectHandler(control<QPushButton>("Command2"), &QPushButton::clicked,
+                       &Boxes::on_Command2_clicked);
     }
 
-    int style = NoIcon;
+    MessageBoxStyle style = MessageBoxStyle::NoIcon;
 
 private:
-    void Command1_Click()
+    void on_Command1_clicked()
     {
         ShowMessageBox(QStringLiteral("สวัสดี"), style, QStringLiteral("ทดสอบ"));
     }
-    void Command2_Click() { throw Failure(Failure::Cause::DivisionByZero); }
+    void on_Command2_clicked() { throw Failure(Failure::Cause::DivisionByZero); }
 };
 
 const QStringList LineEditMenu = {"เลิกทำ", "ทำซ้ำ", "ตัด", "คัดลอก", "วาง", "ลบ", "เลือกทั้งหมด"};
@@ -126,7 +128,7 @@ void TestToolkitTexts::messageBoxButtonReadsOk()
 {
     QFETCH(int, style);
     QFETCH(int, icon);
-    m_window->style = style;
+    m_window->style = static_cast<MessageBoxStyle>(style);
     const auto shown = dismissBoxes([&] { click(control<QPushButton>(m_window, "Command1")); });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(int(shown[0].icon), icon);
