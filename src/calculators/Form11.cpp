@@ -19,13 +19,13 @@ const Layout layoutTable = {
     {
         {"Command3", Kind::CommandButton, "ออกจากโปรแกรม",  3240, 4560, 1335, 735,  {9.75, Bold}, {}, {}, 8},
         {"Command2", Kind::CommandButton, "เริ่มใหม่",         2040, 4560, 975,  735,  {9.75, Bold}, {}, {}, 7},
-        {"Text4",    Kind::TextBox,       "",               1800, 3240, 3135, 1095, {12}, {}, {.options = MultiLine | ReadOnly}, 6},
-        {"Text3",    Kind::TextBox,       "",               3480, 2400, 1455, 495,  {12}, {}, {.options = ReadOnly}, 5},
+        {"Text4",    Kind::TextBox,       "",               1800, 3240, 3135, 1095, {12}, {}, {.options = MultiLine | ReadOnly, .accessibleName = "สรุปราคารวมภาษี"}, 6},
+        {"Text3",    Kind::TextBox,       "",               3480, 2400, 1455, 495,  {12}, {}, {.options = ReadOnly, .accessibleName = "ภาษี"}, 5},
         {"Command1", Kind::CommandButton, "คำนวณภาษี",      1800, 2400, 1335, 495,  {9.75, Bold}, {}, {}, 4},
         {"Text2",    Kind::TextBox,       "",               3480, 1560, 1455, 495,  {12}, {}, {}, 3},
         {"Text1",    Kind::TextBox,       "",               3480, 840,  1455, 495,  {12}, {}, {}, 2},
-        {"Label2",   Kind::Label,         "ราคา   - - - - >", 1800, 1680, 1815, 375,  {14.25}, {}, {.options = TransparentBackground}, 1},
-        {"Label1",   Kind::Label,         "ชื่อสินค้า - - >",   1800, 840,  1815, 615,  {14.25}, {}, {.options = TransparentBackground}, 0},
+        {"Label2",   Kind::Label,         "ราคา   - - - - >", 1800, 1680, 1815, 375,  {14.25}, {}, {.options = TransparentBackground, .buddy = "Text2"}, 1},
+        {"Label1",   Kind::Label,         "ชื่อสินค้า - - >",   1800, 840,  1815, 615,  {14.25}, {}, {.options = TransparentBackground, .buddy = "Text1"}, 0},
     },
 };
 // clang-format on

@@ -17,12 +17,12 @@ const Layout layoutTable = {
     {"form10", "สูตรคูณ", 4725, 1830, 6030, 7305, {.background = 0x00C0C0FF}},
     {
         {"Command3", Kind::CommandButton, "ปิด",            4560, 2040, 855,  735,  {}, {}, {}, 6},
-        {"Text2",    Kind::TextBox,       "",              2280, 3000, 2415, 3375, {9.75}, {.text = 0x000000FF}, {.options = MultiLine | ReadOnly}, 5},
+        {"Text2",    Kind::TextBox,       "",              2280, 3000, 2415, 3375, {9.75}, {.text = 0x000000FF}, {.options = MultiLine | ReadOnly, .accessibleName = "ตารางสูตรคูณ"}, 5},
         {"Command2", Kind::CommandButton, "คำนวณผลลัพธ์",    1560, 2040, 1455, 735,  {}, {}, {}, 4},
         {"Command1", Kind::CommandButton, "ยกเลิก",          3120, 2040, 1335, 735,  {}, {}, {}, 3},
         {"Text1",    Kind::TextBox,       "",              3360, 1320, 1095, 495,  {12}, {}, {}, 2},
         {"Shape1",   Kind::Shape,         "",              1680, 240,  2895, 735,  {}, {}, {.borderStyle = DashDotDotLine, .borderWidth = 5}},
-        {"Label2",   Kind::Label,         "ป้อนแม่สูตรคูณ",    1320, 1320, 1575, 495,  {14.25}, {}, {.options = TransparentBackground}, 1},
+        {"Label2",   Kind::Label,         "ป้อนแม่สูตรคูณ",    1320, 1320, 1575, 495,  {14.25}, {}, {.options = TransparentBackground, .buddy = "Text1"}, 1},
         {"Label1",   Kind::Label,         "โปรแกรมสูตรคูณ",   1560, 360,  3255, 615,  {18}, {}, {.options = CentredText | TransparentBackground}, 0},
     },
 };

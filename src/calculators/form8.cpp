@@ -24,7 +24,7 @@ const Layout layoutTable = {
         {"Label3",   Kind::Label,         "",                2280, 3720, 4215, 735, {18}, {.text = 0x000000FF}, {.options = SingleBorder | CentredText}, 7},
         {"Label4",   Kind::Label,         "โปรแกรคำนวณเกรด",   2040, 360,  4695, 855, {24}, {.text = 0x00FFFFFF}, {.options = TransparentBackground}, 5},
         {"Label2",   Kind::Label,         "คุณได้เกรด :: ",      600,  3960, 1575, 615, {14.25}, {}, {.options = TransparentBackground}, 3},
-        {"Label1",   Kind::Label,         "กรอกคะแนน",         2040, 1560, 1695, 495, {14.25}, {}, {.options = TransparentBackground}, 0},
+        {"Label1",   Kind::Label,         "กรอกคะแนน",         2040, 1560, 1695, 495, {14.25}, {}, {.options = TransparentBackground, .buddy = "Text1"}, 0},
         {"Shape1",   Kind::Shape,         "",                1680, 120,  4455, 1095, {}, {.background = 0x8000000D}, {.options = OpaqueFill, .shape = ShapeKind::RoundedRectangle}},
     },
 };

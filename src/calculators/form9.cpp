@@ -30,8 +30,8 @@ const Layout layoutTable = {
         {"Label4",   Kind::Label,         "",             840,  720,  1935, 615,  {24}, {}, {.options = SingleBorder | CentredText, .parent = "Frame1"}, 9},
         {"Label3",   Kind::Label,         "",             5160, 120,  1815, 495,  {9.75}, {.background = 0x00C0FFC0}, {.options = CentredText}, 13},
         {"Label5",   Kind::Label,         "โปรแกรมคำนวณ",  1440, 360,  3975, 615,  {24, Bold}, {.text = 0x00004000}, {.options = CentredText | TransparentBackground}, 10},
-        {"Label2",   Kind::Label,         "ตัวคำนวณ",       1440, 2160, 1335, 495,  {14.25}, {}, {.options = TransparentBackground}, 1},
-        {"Label1",   Kind::Label,         "ตัวตั้ง",          1440, 1320, 1215, 615,  {14.25}, {}, {.options = TransparentBackground}, 0},
+        {"Label2",   Kind::Label,         "ตัวคำนวณ",       1440, 2160, 1335, 495,  {14.25}, {}, {.options = TransparentBackground, .buddy = "Text2"}, 1},
+        {"Label1",   Kind::Label,         "ตัวตั้ง",          1440, 1320, 1215, 615,  {14.25}, {}, {.options = TransparentBackground, .buddy = "Text1"}, 0},
     },
 };
 // clang-format on

@@ -24,7 +24,7 @@ const Layout layoutTable = {
         {"Label2",   Kind::Label,         "Label2",          1200, 4680, 4335, 1215, {18},
          {.text = 0x000000FF}, {.options = CentredText}, 4},
         {"Label1",   Kind::Label,         "กรอกชื่อ - นามสกุล", 2040, 240,  2895, 735,  {18},
-         {.background = 0x80000018}, {}, 0},
+         {.background = 0x80000018}, {.buddy = "Text1"}, 0},
     },
 };
 // clang-format on

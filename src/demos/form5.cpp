@@ -16,9 +16,9 @@ const Layout layoutTable = {
     {"form5", "Form5", System, System, 6480, 6240},
     {
         {"Combo1", Kind::ComboBox, "กรุณาเลือก", 720,  3360, 2415, 480,  {14.25}, {},
-         {.options = Editable}, 1},
+         {.options = Editable, .accessibleName = "เดือน"}, 1},
         {"List1",  Kind::ListBox,  "",          600,  480,  2655, 1860, {14.25}, {},
-         {.items = {"จันทร์", "อังคาร", "พุธ", "พฤหัสบดี", "ศุกร์", "เสาร์", "อาทิตย์"}}, 0},
+         {.items = {"จันทร์", "อังคาร", "พุธ", "พฤหัสบดี", "ศุกร์", "เสาร์", "อาทิตย์"}, .accessibleName = "วันในสัปดาห์"}, 0},
         {"Label2", Kind::Label,    "",          3720, 3240, 2055, 615,  {14.25}, {},
          {.options = SingleBorder | CentredText}, 3},
         {"Label1", Kind::Label,    "",          3720, 480,  2175, 735,  {14.25}, {},

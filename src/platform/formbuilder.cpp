@@ -349,6 +349,15 @@ void stackBehindEarlierRows(QWidget *widget)
     }
 }
 
+void setBuddy(const BuiltControls &controls, const QString &label, const QString &box)
+{
+    const BuiltControl *prompt = findControl(controls, label);
+    const BuiltControl *prompted = findControl(controls, box);
+    if (!prompted || prompt->kind != Kind::Label)
+        throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่พบกล่องของป้าย ") + label);
+    static_cast<QLabel *>(prompt->object)->setBuddy(static_cast<QWidget *>(prompted->object));
+}
+
 struct FocusableControl
 {
     int tab;
@@ -424,6 +433,9 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         built.controls.push_back({name, widget, row.kind});
     }
 
+    for (const ControlRow &row : layout.controls)
+        if (row.other.buddy)
+            setBuddy(built.controls, text(row.name), text(row.other.buddy));
     setFocusOrder(std::move(focusable));
     return built;
 }

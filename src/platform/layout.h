@@ -91,6 +91,9 @@ struct Other
     // What a screen reader calls the control when its caption does not say
     // it, above all a button that shows only a picture.
     const char *accessibleName = nullptr;
+    // A label's: the box it prompts for, which its caption names for screen
+    // readers (QLabel::setBuddy).
+    const char *buddy = nullptr;
 };
 
 constexpr int NoTab = -1;

@@ -1,5 +1,6 @@
 #include "toolkit.h"
 
+#include "accessibility.h"
 #include "thaitranslation.h"
 
 #include <QPixmapCache>
@@ -18,5 +19,6 @@ constexpr int PixmapCacheKiB = 0;
 void setUpToolkit()
 {
     installThaiTranslation();
+    installAccessibility();
     QPixmapCache::setCacheLimit(PixmapCacheKiB);
 }

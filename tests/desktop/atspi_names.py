@@ -1,0 +1,76 @@
+#!/usr/bin/python3
+"""Opens every sample window from the menu, as a screen reader's user does,
+and checks that each is a window named by its title and that each of its
+text, list and combo boxes carries the name a screen reader speaks for it:
+the caption of the label that prompts for it, or what the box shows.
+
+atspi_names.py PROGRAM FORM_TITLES"""
+
+import subprocess
+import sys
+
+from atspi_menu import MENU_BUTTONS
+from atspi_tree import Atspi, application, buttons, descendants, fail, press, shown_window, wait_for
+
+BOX_NAMES = {
+    "form1": ["กรุณากรอกชื่อ", "กรอกนามสกุล"],
+    "form2": ["กรอกชื่อ - นามสกุล"],
+    "form3": [],
+    "form4": [],
+    "form5": ["วันในสัปดาห์"],
+    "form6": [],
+    "form7": [],
+    "form8": ["กรอกคะแนน"],
+    "form9": ["ตัวตั้ง", "ตัวคำนวณ"],
+    "form10": ["ป้อนแม่สูตรคูณ", "ตารางสูตรคูณ"],
+    "Form11": ["ชื่อสินค้า - - >", "ราคา   - - - - >", "ภาษี", "สรุปราคารวมภาษี"],
+}
+WINDOW_ROLES = (Atspi.Role.FRAME, Atspi.Role.WINDOW)
+# On Linux Qt names a combo box by its text, whatever name it is given, so
+# that the combo box is left out; its own text field is part of it.
+BOX_ROLES = (Atspi.Role.TEXT, Atspi.Role.LIST)
+
+
+def box_names(window):
+    return sorted(node.get_name() for node in descendants(window)
+                  if node.get_role() in BOX_ROLES
+                  and node.get_parent().get_role() != Atspi.Role.COMBO_BOX)
+
+
+def main():
+    program, form_titles = sys.argv[1:3]
+    titles = dict(
+        line.split("\t", 1)
+        for line in subprocess.run(
+            [form_titles], check=True, capture_output=True, text=True
+        ).stdout.splitlines()
+    )
+    process = subprocess.Popen([program])
+    failures = []
+    try:
+        app = wait_for("the program on the accessibility bus",
+                       lambda: application(process.pid))
+        menu = wait_for("the menu window",
+                        lambda: shown_window(app, titles["Form_menu"]))
+        menu_buttons = buttons(menu)
+        for button, form in zip(MENU_BUTTONS, BOX_NAMES):
+            press(menu_buttons[button])
+            window = wait_for("the window of %s" % form,
+                              lambda: shown_window(app, titles[form]))
+            if window.get_role() not in WINDOW_ROLES:
+                failures.append("%s is a %s" % (form, window.get_role_name()))
+            names = box_names(window)
+            if names != sorted(BOX_NAMES[form]):
+                failures.append("%s names its boxes %s, not %s"
+                                % (form, names, sorted(BOX_NAMES[form])))
+            else:
+                print("%s: a %s, boxes %s" % (form, window.get_role_name(), names))
+    finally:
+        process.terminate()
+        process.wait(10)
+    if failures:
+        fail("; ".join(failures))
+
+
+if __name__ == "__main__":
+    main()
