@@ -69,11 +69,7 @@ enum class ShapeKind
 // Shape border styles, numbered as layout tables store them.
 enum BorderStyle : int
 {
-    NoBorder = 0,
     SolidLine = 1,
-    DashLine = 2,
-    DotLine = 3,
-    DashDotLine = 4,
     DashDotDotLine = 5,
 };
 
