@@ -265,8 +265,7 @@ QTimer *timer(const ControlRow &row, QWidget *window)
     timer->setObjectName(text(row.name));
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(row.other.interval);
-    if (!(row.other.options & Disabled))
-        timer->start();
+    timer->start();
     return timer;
 }
 

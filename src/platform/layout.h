@@ -57,7 +57,6 @@ enum Option : unsigned
     MaskColour = 1 << 5, // the picture's mask colour is drawn transparent
     OpaqueFill = 1 << 6,
     Editable = 1 << 7,
-    Disabled = 1 << 8,
 };
 
 enum class ShapeKind
