@@ -311,13 +311,15 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
             {"Check1",   Kind::CheckBox,      "ตัวหนาและตัวเอียง",               150, 1800, 1695, 495, {14.25, Bold}, {}, {}, 3},
             {"Label3",   Kind::Label,         "ป้อนแม่สูตรคูณ",                 150, 2400, 1575, 300, {6}, {}, {}, 4},
             {"Label4",   Kind::Label,         "",                             3000, 150, 1575, 1200, {14.25}, {}, {}, 5},
+            // Shaped, this caption is a pixel wider than its room, while its
+            // characters' rounded advances add up to a pixel less.
+            {"Option1",  Kind::OptionButton,  "ตัวเอียงและตัวหนา",               3000, 1500, 1875, 300, {9.75}, {}, {}, 6},
+            // Wide enough for the word, not for the blanks after it.
+            {"Command2", Kind::CommandButton, "เริ่มใหม่   ",                    3000, 1950, 780,  495, {9.75}, {}, {}, 7},
         },
     };
     // clang-format on
     Form form(table);
-    const auto textWidth = [](const QWidget *widget, const QString &text) {
-        return QFontMetrics(widget->font()).horizontalAdvance(text);
-    };
 
     const auto drawnSize = [&form](const char *name) {
         return control<FittingLabel>(&form, name)->drawnFont().pixelSize();
@@ -327,18 +329,38 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
     QVERIFY(showsWholeText(tooLong));
     QCOMPARE(drawnSize("Label2"), 19);
 
-    auto *button = control<QPushButton>(&form, "Command1");
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    QVERIFY(button->font().pixelSize() < 13);
-    QVERIFY(button->font().bold());
-    QVERIFY(textWidth(button, button->text()) <= room.width());
-
-    auto *check = control<QCheckBox>(&form, "Check1");
-    QVERIFY(check->font().pixelSize() < 19);
-    QVERIFY(textWidth(check, check->text()) <= check->width());
+    // Each button's caption, as drawn without its trailing blanks, within
+    // the part of the button the style draws it in; smaller than its own
+    // size only where that size does not fit.
+    const struct
+    {
+        const char *name;
+        QStyle::SubElement contents;
+        int ownSize;
+        bool shrinks;
+    } buttons[] = {
+        {"Command1", QStyle::SE_PushButtonContents, 13, true},
+        {"Check1", QStyle::SE_CheckBoxContents, 19, true},
+        {"Option1", QStyle::SE_RadioButtonContents, 13, true},
+        {"Command2", QStyle::SE_PushButtonContents, 13, false},
+    };
+    for (const auto &[name, contents, ownSize, shrinks] : buttons) {
+        auto *button = control<QAbstractButton>(&form, name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room = button->style()->subElementRect(contents, &option, button).width();
+        const qreal drawn =
+            QFontMetricsF(button->font()).horizontalAdvance(button->text().trimmed());
+        QVERIFY2(
+            drawn <= room,
+            qPrintable(
+                QStringLiteral("%1: %2 pixels of caption in %3").arg(name).arg(drawn).arg(room)));
+        if (shrinks)
+            QVERIFY2(button->font().pixelSize() < ownSize, name);
+        else
+            QCOMPARE(button->font().pixelSize(), ownSize);
+    }
+    QVERIFY(control<QPushButton>(&form, "Command1")->font().bold());
 
     // The same caption in a font small enough keeps its size.
     QCOMPARE(drawnSize("Label3"), 8);
@@ -355,7 +377,8 @@ void TestFormBuilder::captionsTooWideShrinkToFit()
 
     // A window built again comes out the same.
     Form again(table);
-    for (const char *name : {"Label1", "Label2", "Command1", "Check1", "Label3"})
+    for (const char *name :
+         {"Label1", "Label2", "Command1", "Check1", "Label3", "Option1", "Command2"})
         QCOMPARE(control<QWidget>(&again, name)->font(), control<QWidget>(&form, name)->font());
     QVERIFY(control<QLabel>(&again, "Label4")->wordWrap());
 }

@@ -119,13 +119,14 @@ void TestMenu::buttonsOpenTheirWindows_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("title");
 
+    // Button N opens the Nth form registered after the menu.
     const QStringList titles = {"เข้าสู่ระบบ",        "แสดงชื่อ", "Form3",          "Form4",
                                 "Form5",           "Form6",  "Form7",          "โปรแกรมคิดเกรด",
                                 "โปรแกรม + - * /", "สูตรคูณ",  "โปรแกรมคำนวณภาษี"};
-    for (int i = 1; i <= 11; ++i) {
-        const QString form = i == 11 ? u"Form11"_qs : QStringLiteral("form%1").arg(i);
-        QTest::newRow(qPrintable(form)) << i << form << titles[i - 1];
-    }
+    const QStringList forms = programForms()->names();
+    QCOMPARE(forms.size(), titles.size() + 1);
+    for (int i = 1; i < forms.size(); ++i)
+        QTest::newRow(qPrintable(forms[i])) << i << forms[i] << titles[i - 1];
 }
 
 void TestMenu::buttonsOpenTheirWindows()
@@ -156,10 +157,10 @@ void TestMenu::allElevenOpenBesideTheMenu()
 {
     for (int i = 1; i <= 11; ++i)
         click(button(i));
-    int visible = 0;
+    qsizetype visible = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
         visible += window->isVisible();
-    QCOMPARE(visible, 12);
+    QCOMPARE(visible, m_forms->names().size());
 }
 
 void TestMenu::closingTheMenuLeavesTheOthers_data()

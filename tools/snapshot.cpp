@@ -1,8 +1,8 @@
-// thai-snapshot [--scale FACTOR] DIR [FORM...]: builds each window (all
-// twelve when none is named) on Qt's offscreen platform, lets the clocks tick
-// once, and writes DIR/FORM.png. At --scale 2 (or under QT_SCALE_FACTOR=2)
-// the windows are drawn as on a high-density screen: each picture has twice
-// the pixels of the window's designed size.
+// thai-snapshot [--scale FACTOR] DIR [FORM...]: builds each window (every
+// registered form when none is named) on Qt's offscreen platform, lets the
+// clocks tick once, and writes DIR/FORM.png. At --scale 2 (or under
+// QT_SCALE_FACTOR=2) the windows are drawn as on a high-density screen: each
+// picture has twice the pixels of the window's designed size.
 
 #include "failure.h"
 #include "form.h"
@@ -14,13 +14,6 @@
 #include <QTest>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-const QStringList AllForms = {"Form_menu", "form1", "form2", "form3", "form4",  "form5",
-                              "form6",     "form7", "form8", "form9", "form10", "Form11"};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -48,10 +41,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "thai-snapshot: cannot create %s\n", qPrintable(dir.path()));
         return 1;
     }
-    const QStringList names = arguments.isEmpty() ? AllForms : arguments;
-
     FormRegistry forms;
     addForms(forms);
+    const QStringList names = arguments.isEmpty() ? forms.names() : arguments;
     try {
         for (const QString &name : names)
             forms.open(name);

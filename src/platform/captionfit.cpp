@@ -1,6 +1,7 @@
 #include "captionfit.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QStyle>
@@ -36,27 +37,28 @@ int captionRoom(const QWidget *control, const ControlRow &row)
     }
 }
 
-// Adding up the characters' own advances shapes no text, which would cost
-// more than the rest of building the control; Thai and Latin captions come
-// out at their shaped width, but for kerning.
-int captionWidth(const QFontMetrics &metrics, const QString &text)
+// The caption's width as it is drawn: shaped whole, so that the blanks and
+// digits among Thai words take the Thai face's widths and the fractions of
+// each advance add up, neither of which a sum of the characters' own rounded
+// advances sees. Trailing blanks are left out, as the drawn line leaves them.
+qreal captionWidth(const QFontMetricsF &metrics, const QString &text)
 {
-    int width = 0;
-    for (const QChar c : text)
-        width += metrics.horizontalAdvance(c);
-    return width;
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return metrics.horizontalAdvance(text.first(end));
 }
 
 // The pixel size at which the caption fits its room, or 0 where it already
 // fits at the font's own size.
 int fittingPixelSize(QFont font, const QString &text, int room)
 {
-    if (captionWidth(QFontMetrics(font), text) <= room)
+    if (captionWidth(QFontMetricsF(font), text) <= room)
         return 0;
     int size = QFontInfo(font).pixelSize();
     do
         font.setPixelSize(--size);
-    while (size > SmallestPixelSize && captionWidth(QFontMetrics(font), text) > room);
+    while (size > SmallestPixelSize && captionWidth(QFontMetricsF(font), text) > room);
     return size;
 }
 

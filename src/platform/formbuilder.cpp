@@ -39,27 +39,17 @@ QColor colourFor(Colour colour)
     if (colour < 0x80000000u)
         return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     const QPalette palette = QApplication::palette();
+    // Only the system colours the layout tables name; any other is a
+    // mistake in a table, not a colour to guess at.
     switch (colour & 0xFF) {
     case 0x05: // window background
         return palette.color(QPalette::Base);
-    case 0x08: // window text
-        return palette.color(QPalette::Text);
     case 0x0D: // selection highlight
         return palette.color(QPalette::Highlight);
-    case 0x0E: // highlighted text
-        return palette.color(QPalette::HighlightedText);
-    case 0x0F: // button face
-        return palette.color(QPalette::Button);
-    case 0x10: // button shadow
-        return palette.color(QPalette::Dark);
-    case 0x12: // button text
-        return palette.color(QPalette::ButtonText);
     case 0x14: // light three-dimensional edge
         return palette.color(QPalette::Light);
     case 0x18: // tool-tip background
         return palette.color(QPalette::ToolTipBase);
-    case 0x17: // tool-tip text
-        return palette.color(QPalette::ToolTipText);
     }
     throw Failure(Failure::Cause::Toolkit,
                   QStringLiteral("ไม่รู้จักสีของระบบ %1").arg(colour, 8, 16, QChar(u'0')));
@@ -275,8 +265,7 @@ QTimer *timer(const ControlRow &row, QWidget *window)
     timer->setObjectName(text(row.name));
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(row.other.interval);
-    if (!(row.other.options & Disabled))
-        timer->start();
+    timer->start();
     return timer;
 }
 

@@ -57,7 +57,6 @@ enum Option : unsigned
     MaskColour = 1 << 5, // the picture's mask colour is drawn transparent
     OpaqueFill = 1 << 6,
     Editable = 1 << 7,
-    Disabled = 1 << 8,
 };
 
 enum class ShapeKind
@@ -69,11 +68,7 @@ enum class ShapeKind
 // Shape border styles, numbered as layout tables store them.
 enum BorderStyle : int
 {
-    NoBorder = 0,
     SolidLine = 1,
-    DashLine = 2,
-    DotLine = 3,
-    DashDotLine = 4,
     DashDotDotLine = 5,
 };
 

@@ -6,20 +6,7 @@ namespace {
 
 Qt::PenStyle penStyle(int borderStyle)
 {
-    switch (borderStyle) {
-    case NoBorder:
-        return Qt::NoPen;
-    case DashLine:
-        return Qt::DashLine;
-    case DotLine:
-        return Qt::DotLine;
-    case DashDotLine:
-        return Qt::DashDotLine;
-    case DashDotDotLine:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
+    return borderStyle == DashDotDotLine ? Qt::DashDotDotLine : Qt::SolidLine;
 }
 
 } // namespace
@@ -43,7 +30,7 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     painter.setBrush(m_fill ? QBrush(*m_fill) : QBrush(Qt::NoBrush));
 
     // The outline lies inside the shape's rectangle.
-    const qreal inset = pen.style() == Qt::NoPen ? 0 : m_borderWidth / 2.0;
+    const qreal inset = m_borderWidth / 2.0;
     const QRectF outline = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     if (m_kind == ShapeKind::RoundedRectangle) {
         const qreal radius = qMin(outline.width(), outline.height()) / 4;

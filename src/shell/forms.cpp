@@ -23,22 +23,25 @@ Form *build()
     return new Window;
 }
 
+struct Registered
+{
+    const char *name;
+    Form *(*build)();
+};
+
+// The one list of the program's forms: everything that goes through every
+// window reads it back from the registry. The menu comes first.
+constexpr Registered Forms[] = {
+    {"Form_menu", build<Form_menu>}, {"form1", build<form1>},   {"form2", build<form2>},
+    {"form3", build<form3>},         {"form4", build<form4>},   {"form5", build<form5>},
+    {"form6", build<form6>},         {"form7", build<form7>},   {"form8", build<form8>},
+    {"form9", build<form9>},         {"form10", build<form10>}, {"Form11", build<Form11>},
+};
+
 } // namespace
 
 void addForms(FormRegistry &forms)
 {
-    forms.add("Form_menu", build<Form_menu>);
-
-    forms.add("form1", build<form1>);
-    forms.add("form2", build<form2>);
-    forms.add("form3", build<form3>);
-    forms.add("form4", build<form4>);
-    forms.add("form5", build<form5>);
-    forms.add("form6", build<form6>);
-    forms.add("form7", build<form7>);
-
-    forms.add("form8", build<form8>);
-    forms.add("form9", build<form9>);
-    forms.add("form10", build<form10>);
-    forms.add("Form11", build<Form11>);
+    for (const Registered &form : Forms)
+        forms.add(QString::fromLatin1(form.name), form.build);
 }

@@ -1,0 +1,90 @@
+# cmake -DSOURCES=DIR -P layers.cmake: fails when a file under DIR reaches
+# across the program's layers by an include. A window (demos/, calculators/)
+# includes the platform and its own header, never the shell nor another
+# window; the platform (platform/) includes no window and no shell file.
+#
+# The include directories of the three targets keep most such includes from
+# compiling, but not one written with a relative path or one between two
+# windows of the same folder, which is what this reads for.
+#
+# Includes are matched by file name, as the source folders are flat and no
+# two layers share a file name.
+
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(SOURCES "${SOURCES}" ABSOLUTE)
+if(NOT IS_DIRECTORY "${SOURCES}")
+    message(FATAL_ERROR "no source folder: -DSOURCES=${SOURCES}")
+endif()
+
+file(GLOB window_files "${SOURCES}/demos/*" "${SOURCES}/calculators/*")
+file(GLOB shell_files "${SOURCES}/shell/*")
+file(GLOB platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
+
+# A check that reads nothing would pass whatever the sources say.
+foreach(layer window shell platform)
+    if(NOT ${layer}_files)
+        message(FATAL_ERROR "no ${layer} files under ${SOURCES}")
+    endif()
+endforeach()
+
+function(names_of files out)
+    set(names "")
+    foreach(file IN LISTS files)
+        get_filename_component(name "${file}" NAME)
+        list(APPEND names "${name}")
+    endforeach()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+names_of("${window_files}" window_names)
+names_of("${shell_files}" shell_names)
+names_of("${platform_files}" platform_names)
+foreach(name IN LISTS window_names shell_names)
+    if(name IN_LIST platform_names)
+        message(FATAL_ERROR "${name} is in two layers: an include of it names neither")
+    endif()
+endforeach()
+
+set(crossings "")
+
+# Appends "FILE:LINE: includes NAME (WHY)" for each include of FILE whose
+# file name is in the forbidden list, other than those in the allowed one.
+function(check file forbidden allowed why)
+    # One list item a line: the characters a CMake list treats apart are
+    # taken out first, as no include needs them.
+    file(READ "${file}" text)
+    string(REGEX REPLACE "[][;\\]" "_" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    file(RELATIVE_PATH shown "${SOURCES}" "${file}")
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+            continue()
+        endif()
+        get_filename_component(name "${CMAKE_MATCH_1}" NAME)
+        if(name IN_LIST forbidden AND NOT name IN_LIST allowed)
+            list(APPEND crossings "${shown}:${number}: includes ${CMAKE_MATCH_1} (${why})")
+        endif()
+    endforeach()
+    set(crossings "${crossings}" PARENT_SCOPE)
+endfunction()
+
+foreach(file IN LISTS window_files)
+    # A window's own source and header share its base name.
+    get_filename_component(base "${file}" NAME_WE)
+    check("${file}" "${shell_names}" "" "a window includes the shell")
+    check("${file}" "${window_names}" "${base}.h;${base}.cpp" "a window includes another window")
+endforeach()
+foreach(file IN LISTS platform_files)
+    check("${file}" "${shell_names}" "" "the platform includes the shell")
+    check("${file}" "${window_names}" "" "the platform includes a window")
+endforeach()
+
+list(LENGTH window_files windows)
+list(LENGTH platform_files platform)
+if(crossings)
+    list(JOIN crossings "\n" report)
+    message(FATAL_ERROR "includes across the layers:\n${report}")
+endif()
+message(STATUS "${windows} window files and ${platform} platform files keep to their layers")
