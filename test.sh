@@ -8,11 +8,12 @@ cd "$(dirname "$0")"
 # What the tests need beyond the build: the validators of the desktop entry,
 # the metainfo and the Debian package, the tools that make the package, an X
 # server with the accessibility bus for reading the running program from
-# outside, clang and its fuzzer runtime for the fuzzing target, and Google
-# Benchmark for the benchmark.
+# outside, the Orca screen reader for hearing it, clang and its fuzzer
+# runtime for the fuzzing target, and Google Benchmark for the benchmark.
 test_packages=(
     desktop-file-utils appstream lintian dpkg-dev file
     xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
+    orca python3-pyatspi
     clang libclang-rt-14-dev libbenchmark-dev
 )
 scripts/setup.sh "${test_packages[@]}"

@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""Hears the grade window through the Orca screen reader, driven from the
+keyboard as a blind user drives it: Tab through the menu to its eighth
+button and press Space, type a score of 85, Shift+Tab to "คิดเกรด" and
+press Space, then Shift+Tab to "เริ่มใหม่" and press Space.
+
+Three things Orca has to say:
+  prompt   the score box, when the window opens, by its prompt
+           ("กรอกคะแนน text.", not a bare "text.");
+  grade    "Grade = A" once, when the grade is computed;
+  refocus  the score box again, when "เริ่มใหม่" moves the focus back to it.
+Everything else (the keys reach the program, each step does what it should,
+Orca hears each button the focus lands on) is checked too, so that a check
+above fails only for what Orca says.
+
+orca_form8.py PROGRAM FORM_TITLES [--known-failures NAME,...]
+A check named in --known-failures is reported and does not fail the test;
+one that passes although named does, so that the list is shortened when
+the program is mended. Run with orca_run.sh."""
+
+import argparse
+import os
+import subprocess
+
+from atspi_tree import Atspi, application, descendants, fail, shown_window, wait_for
+from orca_speech import Orca, clock
+
+GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
+PROMPT = "กรอกคะแนน"
+GRADE = "Grade = A"
+CHECKS = ["prompt", "grade", "refocus"]
+
+TAB, BACKTAB, SPACE = 0xFF09, 0xFE20, 0x20
+
+
+def key(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def type_text(text):
+    Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+
+
+def focused(window):
+    for node in descendants(window):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return node
+    return None
+
+
+def speech(said):
+    return [u.text for u in said if u.kind == "speech"]
+
+
+class Run:
+    def __init__(self, orca, known):
+        self.orca = orca
+        self.known = known
+        self.failures = []
+
+    def press(self, keysym, what):
+        return self.after(what, lambda: key(keysym))
+
+    def after(self, what, act):
+        """What Orca says after act, each with how long after it."""
+        start = clock()
+        act()
+        said = self.orca.listen()
+        print("%-34s Orca: %s" % (what, ", ".join(
+            "%r +%d ms" % (u, (u.seconds() - start) * 1000) for u in said)))
+        return said
+
+    def check(self, name, passed, message):
+        if passed and name in self.known:
+            self.failures.append("%s now passes: drop it from --known-failures" % name)
+            print("%s: passes (%s), though listed as failing" % (name, message))
+        elif passed:
+            print("%s: ok (%s)" % (name, message))
+        elif name in self.known:
+            print("%s: fails, as known (%s)" % (name, message))
+        else:
+            self.failures.append("%s: %s" % (name, message))
+            print("%s: FAILS (%s)" % (name, message))
+
+    def expect_focus(self, window, role, name, said):
+        """The focus is where the keys should have put it, and Orca said so."""
+        node = wait_for("the focus on %s %r" % (role, name),
+                        lambda: self.focused_is(window, role, name), 5)
+        if role == Atspi.Role.PUSH_BUTTON and "%s push button." % name not in speech(said):
+            fail("Orca did not say the button %r as the focus reached it: %s" % (name, said))
+        return node
+
+    @staticmethod
+    def focused_is(window, role, name=None):
+        node = focused(window)
+        if node is not None and node.get_role() == role and \
+                (name is None or node.get_name() == name):
+            return node
+        return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("form_titles")
+    parser.add_argument("--known-failures", default="")
+    args = parser.parse_args()
+    known = {name for name in args.known_failures.split(",") if name}
+    if known - set(CHECKS):
+        fail("no such checks: %s" % sorted(known - set(CHECKS)))
+    titles = dict(
+        line.split("\t", 1)
+        for line in subprocess.run(
+            [args.form_titles], check=True, capture_output=True, text=True
+        ).stdout.splitlines()
+    )
+
+    orca = Orca(os.environ["TMPDIR"])
+    process = None
+    try:
+        process = subprocess.Popen([args.program])
+        run = Run(orca, known)
+        app = wait_for("the program on the accessibility bus",
+                       lambda: application(process.pid))
+        menu = wait_for("the menu window", lambda: shown_window(app, titles["Form_menu"]))
+        # The menu opens with its first button focused, and Orca says so.
+        if not orca.wait_for(
+                lambda said: any(t.endswith(" push button.") for t in speech(said)), 20):
+            fail("Orca said nothing of the menu's focused button: %s" % orca.take())
+        print("%-34s Orca: %s" % ("the menu opens", orca.listen()))
+
+        for _ in range(12):
+            if Run.focused_is(menu, Atspi.Role.PUSH_BUTTON, GRADE_BUTTON):
+                break
+            said = run.press(TAB, "Tab")
+            node = focused(menu)
+            if node is None or "%s push button." % node.get_name() not in speech(said):
+                fail("Orca did not follow Tab through the menu: %s" % said)
+        else:
+            fail("Tab never reached %r" % GRADE_BUTTON)
+
+        said = run.press(SPACE, "Space on %r" % GRADE_BUTTON)
+        form8 = wait_for("the grade window", lambda: shown_window(app, titles["form8"]))
+        box = wait_for("the focus in the score box",
+                       lambda: Run.focused_is(form8, Atspi.Role.TEXT), 5)
+        # Orca says a filler window by its title alone, a frame with its role.
+        title = [t for t in speech(said) if t in (titles["form8"] + ".",
+                                                   titles["form8"] + " frame.")]
+        if not title:
+            fail("Orca did not say the grade window's title %r: %s" % (titles["form8"], said))
+        run.check("prompt", speech(said) == [title[0], "%s text." % PROMPT],
+                  "the window opened with %s" % speech(said))
+
+        run.after("type 85", lambda: type_text("85"))
+        wait_for("85 in the score box",
+                 lambda: True if Atspi.Text.get_text(box, 0, -1) == "85" else None, 5)
+
+        said = run.press(BACKTAB, "Shift+Tab")
+        run.expect_focus(form8, Atspi.Role.PUSH_BUTTON, "คิดเกรด", said)
+        said = run.press(SPACE, "Space on 'คิดเกรด'")
+        wait_for("the grade in the window",
+                 lambda: True if any(node.get_name() == GRADE
+                                     for node in descendants(form8)) else None, 5)
+        run.check("grade", len(speech(said)) == 1 and GRADE in speech(said)[0],
+                  "Orca said %s" % speech(said))
+
+        said = run.press(BACKTAB, "Shift+Tab")
+        run.expect_focus(form8, Atspi.Role.PUSH_BUTTON, "ออก", said)
+        said = run.press(BACKTAB, "Shift+Tab")
+        run.expect_focus(form8, Atspi.Role.PUSH_BUTTON, "เริ่มใหม่", said)
+        said = run.press(SPACE, "Space on 'เริ่มใหม่'")
+        wait_for("the focus back in the score box",
+                 lambda: Run.focused_is(form8, Atspi.Role.TEXT), 5)
+        if Atspi.Text.get_text(box, 0, -1) != "":
+            fail("the score box still holds %r" % Atspi.Text.get_text(box, 0, -1))
+        spoken = speech(said)
+        run.check("refocus", len(spoken) == 1 and spoken[0].split()[-1] == "text.",
+                  "after the focus moved back, Orca said %s" % spoken)
+    finally:
+        if process is not None:
+            process.terminate()
+            process.wait(10)
+        orca.stop()
+
+    if run.failures:
+        fail("; ".join(run.failures))
+
+
+if __name__ == "__main__":
+    main()
