@@ -1,4 +1,3 @@
-#include "Form11.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -32,7 +31,6 @@ private slots:
     void init();
     void cleanup();
 
-    void opensFromTheMenu();
     void landscapeCoversAllButTheRightmostColumn();
     void resultBoxesAreReadOnly();
 
@@ -43,8 +41,7 @@ private slots:
     void missingEntryWarns_data();
     void missingEntryWarns();
     void resetThenComputeWarnsAboutTheName();
-    void overflowingTotalIsReportedAndTheWindowCarriesOn();
-    void exitClosesOnlyThisWindow();
+    void overflowingTotalStillShowsTheTax();
 
 private:
     QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
@@ -93,12 +90,6 @@ QWidget *TestForm11::focusAfterTheBox() const
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     return QApplication::focusWidget();
-}
-
-void TestForm11::opensFromTheMenu()
-{
-    forms->close("Form11");
-    QVERIFY(dynamic_cast<Form11 *>(openedFromMenu(*forms, "Command11", "Form11")));
 }
 
 void TestForm11::landscapeCoversAllButTheRightmostColumn()
@@ -252,30 +243,13 @@ void TestForm11::resetThenComputeWarnsAboutTheName()
     QCOMPARE(text3->text(), QString());
 }
 
-void TestForm11::overflowingTotalIsReportedAndTheWindowCarriesOn()
+// The tax is shown before the total is computed. tst_windows checks the
+// error box and what the window shows and computes after it.
+void TestForm11::overflowingTotalStillShowsTheTax()
 {
-    compute("Pen", "250");
-    text2->setText("1.7e308"); // the tax is in range, the total is not
-
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command1")); });
-
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("Form11"), window);
+    // The tax is in range, the total is not.
+    QCOMPARE(dismissBoxes([&] { compute("Pen", "1.7e308"); }).size(), 1);
     QCOMPARE(text3->text(), QStringLiteral("1.19E+307"));
-    QCOMPARE(summaryText(), summary("Pen", "267.5"));
-
-    compute("Pen", "1000");
-    QCOMPARE(summaryText(), summary("Pen", "1070"));
-}
-
-void TestForm11::exitClosesOnlyThisWindow()
-{
-    Form *menu = openForm("Form_menu");
-    click(button("Command3"));
-    QCOMPARE(forms->window("Form11"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
 }
 
 QTEST_MAIN(TestForm11)

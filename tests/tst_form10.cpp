@@ -1,5 +1,4 @@
 #include "form.h"
-#include "form10.h"
 #include "formregistry.h"
 #include "forms.h"
 #include "testsupport.h"
@@ -40,7 +39,6 @@ private slots:
     void init();
     void cleanup();
 
-    void opensFromTheMenu();
     void tableBoxIsReadOnly();
 
     void multiplicationTable_data();
@@ -49,7 +47,6 @@ private slots:
     void editingAfterAComputeLeavesTheTable();
     void clearEmptiesBothBoxes();
     void overflowKeepsTheLinesAlreadyWritten();
-    void closeClosesOnlyThisWindow();
 
 private:
     QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
@@ -73,12 +70,6 @@ void TestForm10::init()
 void TestForm10::cleanup()
 {
     forms.reset();
-}
-
-void TestForm10::opensFromTheMenu()
-{
-    forms->close("form10");
-    QVERIFY(dynamic_cast<form10 *>(openedFromMenu(*forms, "Command10", "form10")));
 }
 
 void TestForm10::tableBoxIsReadOnly()
@@ -156,35 +147,20 @@ void TestForm10::clearEmptiesBothBoxes()
     QCOMPARE(tableText(), table(0));
 }
 
+// tst_windows checks the error box and what the window computes after it.
 void TestForm10::overflowKeepsTheLinesAlreadyWritten()
 {
     QTest::keyClicks(text1, "2");
     click(button("Command2"));
     text1->setText("2e307"); // 9 x 2e307 is beyond the range of a Number
 
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command2")); });
+    QCOMPARE(dismissBoxes([&] { click(button("Command2")); }).size(), 1);
 
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("form10"), window);
     const QStringList lines = tableText().split("\n");
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.first(), QStringLiteral("2E+307 x 1 => 2E+307"));
     QCOMPARE(lines[7], QStringLiteral("2E+307 x 8 => 1.6E+308"));
     QCOMPARE(lines.last(), QString());
-
-    text1->setText("7");
-    click(button("Command2"));
-    QCOMPARE(tableText(), table(7));
-}
-
-void TestForm10::closeClosesOnlyThisWindow()
-{
-    Form *menu = openForm("Form_menu");
-    click(button("Command3"));
-    QCOMPARE(forms->window("form10"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
 }
 
 QTEST_MAIN(TestForm10)

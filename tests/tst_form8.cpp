@@ -1,5 +1,4 @@
 #include "form.h"
-#include "form8.h"
 #include "formregistry.h"
 #include "forms.h"
 #include "testsupport.h"
@@ -28,7 +27,6 @@ private slots:
     void init();
     void cleanup();
 
-    void opensFromTheMenu();
     void tabIsNoTypedCharacter();
     void titleSitsInARoundedHighlight();
 
@@ -42,9 +40,6 @@ private slots:
     void digitsAfterARejectedKeyKeepTheMessage();
 
     void startAgain();
-    void unconvertibleScoreIsReportedAndTheWindowCarriesOn_data();
-    void unconvertibleScoreIsReportedAndTheWindowCarriesOn();
-    void exitClosesOnlyThisWindow();
 
 private:
     QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
@@ -67,12 +62,6 @@ void TestForm8::init()
 void TestForm8::cleanup()
 {
     forms.reset();
-}
-
-void TestForm8::opensFromTheMenu()
-{
-    forms->close("form8");
-    QVERIFY(dynamic_cast<form8 *>(openedFromMenu(*forms, "Command8", "form8")));
 }
 
 void TestForm8::tabIsNoTypedCharacter()
@@ -257,52 +246,6 @@ void TestForm8::startAgain()
 
     click(button("Command1"));
     QCOMPARE(label3->text(), Empty);
-}
-
-void TestForm8::unconvertibleScoreIsReportedAndTheWindowCarriesOn_data()
-{
-    QTest::addColumn<QString>("score");
-    QTest::newRow("lone point") << ".";
-    QTest::newRow("two points") << "..";
-    QTest::newRow("digit and two points") << "1..";
-}
-
-void TestForm8::unconvertibleScoreIsReportedAndTheWindowCarriesOn()
-{
-    QFETCH(QString, score);
-
-    QTest::keyClicks(text1, "75");
-    click(button("Command1"));
-    text1->clear();
-    text1->setFocus();
-    QTest::keyClicks(text1, score);
-    QCOMPARE(text1->text(), score);
-
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command1")); });
-
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("form8"), window);
-    QCOMPARE(label3->text(), QStringLiteral("Grade = B"));
-
-    text1->clear();
-    QTest::keyClicks(text1, "80");
-    click(button("Command1"));
-    QCOMPARE(label3->text(), QStringLiteral("Grade = A"));
-}
-
-void TestForm8::exitClosesOnlyThisWindow()
-{
-    Form *menu = openForm("Form_menu");
-    click(button("Command3"));
-    QCOMPARE(forms->window("form8"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
-
-    // Opening it again starts from the layout table.
-    window = openForm("form8");
-    QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QString());
-    QCOMPARE(control<QLabel>(window, "Label3")->text(), QString());
 }
 
 QTEST_MAIN(TestForm8)

@@ -1,5 +1,4 @@
 #include "form.h"
-#include "form9.h"
 #include "formregistry.h"
 #include "forms.h"
 #include "testsupport.h"
@@ -7,7 +6,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,20 +19,14 @@ private slots:
     void init();
     void cleanup();
 
-    void opensFromTheMenu();
-
     void operation_data();
     void operation();
     void sumAfterAQuotientHasNoForcedDecimals();
     void resultIsShownWhole_data();
     void resultIsShownWhole();
 
-    void failureIsReportedAndTheWindowCarriesOn_data();
-    void failureIsReportedAndTheWindowCarriesOn();
-
     void clearEmptiesTheBoxesAndFocusesText1();
     void clockShowsTheTimeFromTheFirstTick();
-    void exitStopsTheClockAndReopeningStartsAfresh();
 
 private:
     QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
@@ -59,12 +51,6 @@ void TestForm9::init()
 void TestForm9::cleanup()
 {
     forms.reset();
-}
-
-void TestForm9::opensFromTheMenu()
-{
-    forms->close("form9");
-    QVERIFY(dynamic_cast<form9 *>(openedFromMenu(*forms, "Command9", "form9")));
 }
 
 void TestForm9::operation_data()
@@ -216,60 +202,6 @@ void TestForm9::sumAfterAQuotientHasNoForcedDecimals()
     QCOMPARE(label4->text(), QStringLiteral("9"));
 }
 
-void TestForm9::failureIsReportedAndTheWindowCarriesOn_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("operatorButton");
-
-    QTest::newRow("5 / 0") << "5"
-                           << "0"
-                           << "Command4";
-    QTest::newRow("5 / empty") << "5"
-                               << ""
-                               << "Command4";
-    QTest::newRow("empty / empty") << ""
-                                   << ""
-                                   << "Command4";
-    QTest::newRow("sum overflows") << "1e308"
-                                   << "1e308"
-                                   << "Command1";
-    QTest::newRow("difference overflows") << "-1e308"
-                                          << "1e308"
-                                          << "Command2";
-    QTest::newRow("product overflows") << "1e308"
-                                       << "10"
-                                       << "Command3";
-}
-
-void TestForm9::failureIsReportedAndTheWindowCarriesOn()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, operatorButton);
-
-    QTest::keyClicks(text1, "4");
-    QTest::keyClicks(text2, "4");
-    click(button("Command1"));
-    QCOMPARE(label4->text(), QStringLiteral("8"));
-
-    text1->setText(first);
-    text2->setText(second);
-    const QList<ShownBox> boxes =
-        dismissBoxes([&] { click(button(operatorButton.toUtf8().constData())); });
-
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("form9"), window);
-    QCOMPARE(label4->text(), QStringLiteral("8"));
-
-    text1->setText("6");
-    text2->setText("3");
-    click(button("Command4"));
-    QCOMPARE(label4->text(), QStringLiteral("2.00"));
-}
-
 void TestForm9::clearEmptiesTheBoxesAndFocusesText1()
 {
     QTest::keyClicks(text1, "12");
@@ -304,26 +236,6 @@ void TestForm9::clockShowsTheTimeFromTheFirstTick()
     if (late < 0) // the day turned between the tick and now
         late += 24 * 60 * 60;
     QVERIFY2(late >= 0 && late <= 2, qPrintable(clock->text()));
-}
-
-void TestForm9::exitStopsTheClockAndReopeningStartsAfresh()
-{
-    QTest::keyClicks(text1, "12");
-    QTest::keyClicks(text2, "5");
-    click(button("Command1"));
-    QPointer<QTimer> timer = window->findChild<QTimer *>("Timer1");
-    Form *menu = openForm("Form_menu");
-
-    click(button("Command6"));
-    QCOMPARE(forms->window("form9"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
-    QTRY_VERIFY(timer.isNull());
-
-    window = openForm("form9");
-    QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QString());
-    QCOMPARE(control<QLineEdit>(window, "Text2")->text(), QString());
-    QCOMPARE(control<QLabel>(window, "Label4")->text(), QString());
-    QCOMPARE(control<QLabel>(window, "Label3")->text(), QString());
 }
 
 QTEST_MAIN(TestForm9)

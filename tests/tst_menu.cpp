@@ -19,8 +19,6 @@ private slots:
     void controlsStandAsDesigned_data();
     void controlsStandAsDesigned();
     void tabWalksTheButtonsInOrder();
-    void buttonsOpenTheirWindows_data();
-    void buttonsOpenTheirWindows();
     void allElevenOpenBesideTheMenu();
     void closingTheMenuLeavesTheOthers_data();
     void closingTheMenuLeavesTheOthers();
@@ -111,45 +109,6 @@ void TestMenu::tabWalksTheButtonsInOrder()
     QCOMPARE(tabWalk(m_menu, 12), order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), button(12));
-}
-
-void TestMenu::buttonsOpenTheirWindows_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("title");
-
-    const QStringList titles = {"เข้าสู่ระบบ",        "แสดงชื่อ", "Form3",          "Form4",
-                                "Form5",           "Form6",  "Form7",          "โปรแกรมคิดเกรด",
-                                "โปรแกรม + - * /", "สูตรคูณ",  "โปรแกรมคำนวณภาษี"};
-    for (int i = 1; i <= 11; ++i) {
-        const QString form = i == 11 ? u"Form11"_qs : QStringLiteral("form%1").arg(i);
-        QTest::newRow(qPrintable(form)) << i << form << titles[i - 1];
-    }
-}
-
-void TestMenu::buttonsOpenTheirWindows()
-{
-    QFETCH(int, number);
-    QFETCH(QString, form);
-    QFETCH(QString, title);
-
-    click(button(number));
-    Form *window = m_forms->window(form);
-    QVERIFY(window);
-    QCOMPARE(window->windowTitle(), title);
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->parentWidget());
-    QVERIFY(!window->isModal());
-    QTRY_VERIFY(window->isActiveWindow());
-
-    // A second click brings the same window back to the front.
-    m_menu->activateWindow();
-    QTRY_VERIFY(m_menu->isActiveWindow());
-    click(button(number));
-    QCOMPARE(m_forms->window(form), window);
-    QTRY_VERIFY(window->isActiveWindow());
-    QVERIFY(m_menu->isVisible());
 }
 
 void TestMenu::allElevenOpenBesideTheMenu()

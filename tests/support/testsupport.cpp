@@ -50,13 +50,6 @@ std::unique_ptr<FormRegistry> programForms()
     return forms;
 }
 
-Form *openedFromMenu(FormRegistry &forms, const char *button, const QString &form)
-{
-    Form *menu = openForm(QStringLiteral("Form_menu"));
-    click(control<QAbstractButton>(menu, button));
-    return forms.window(form);
-}
-
 QStringList tabWalk(QWidget *window, int presses)
 {
     const auto focused = [window] {

@@ -38,10 +38,6 @@ std::unique_ptr<FormRegistry> programForms();
 // Opens the form through the current registry and waits until it is shown.
 Form *openForm(const QString &name);
 
-// Opens the menu, clicks the button and returns the window the form then
-// has, or nullptr.
-Form *openedFromMenu(FormRegistry &forms, const char *button, const QString &form);
-
 // Presses Tab that many times from the focused control and returns the
 // names of the controls the focus visits: an editable combo box for its text
 // field, the window itself where no control takes the focus.
