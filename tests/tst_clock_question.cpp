@@ -2,7 +2,6 @@
 
 #include "form.h"
 #include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 #include "values.h"
 
@@ -13,7 +12,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 namespace {
 
@@ -35,14 +33,11 @@ int secondsApart(const QString &shown, const QTime &now)
 
 } // namespace
 
-class ClockQuestionTest : public QObject
+class ClockQuestionTest : public WindowSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void clockEmptyUntilFirstTick();
     void clockKeepsTicking();
     void clockTimerDiesWithWindow();
@@ -50,27 +45,14 @@ private slots:
     void clockFormat();
 
     void questionBoxAsksAndWindowStays();
-
-private:
-    std::unique_ptr<FormRegistry> forms;
 };
-
-void ClockQuestionTest::init()
-{
-    forms = programForms();
-}
-
-void ClockQuestionTest::cleanup()
-{
-    forms.reset();
-}
 
 void ClockQuestionTest::clockEmptyUntilFirstTick()
 {
     QElapsedTimer sinceOpening;
     sinceOpening.start();
-    Form *form = openForm("form6");
-    auto *label2 = control<QLabel>(form, "Label2");
+    fixture.open(u"form6"_s);
+    auto *label2 = label(2);
     QCOMPARE(label2->text(), "");
 
     msUntilText(label2, 2000);
@@ -84,8 +66,8 @@ void ClockQuestionTest::clockEmptyUntilFirstTick()
 // Each tick writes the time again, one interval after the one before.
 void ClockQuestionTest::clockKeepsTicking()
 {
-    Form *form = openForm("form6");
-    auto *label2 = control<QLabel>(form, "Label2");
+    fixture.open(u"form6"_s);
+    auto *label2 = label(2);
     QVERIFY(msUntilText(label2, 1500) < 1500);
 
     for (int tick = 0; tick < 2; ++tick) {
@@ -98,20 +80,16 @@ void ClockQuestionTest::clockKeepsTicking()
 
 void ClockQuestionTest::clockTimerDiesWithWindow()
 {
-    QPointer<Form> form = openForm("form6");
-    QVERIFY(msUntilText(control<QLabel>(form, "Label2"), 1500) < 1500);
-    QPointer<QTimer> timer = form->findChild<QTimer *>();
+    fixture.open(u"form6"_s);
+    QVERIFY(msUntilText(label(2), 1500) < 1500);
+    QPointer<QTimer> timer = fixture.window()->findChild<QTimer *>();
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 700);
 
-    form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!form);
+    fixture.reopen();
     QVERIFY(!timer);
-
-    form = openForm("form6");
-    QCOMPARE(control<QLabel>(form, "Label2")->text(), "");
+    QCOMPARE(label(2)->text(), "");
 }
 
 void ClockQuestionTest::clockFormat_data()
@@ -134,8 +112,8 @@ void ClockQuestionTest::clockFormat()
 
 void ClockQuestionTest::questionBoxAsksAndWindowStays()
 {
-    Form *menu = openForm("Form_menu");
-    Form *form = openForm("form7");
+    Form *menu = fixture.open(u"Form_menu"_s);
+    Form *form = openForm(u"form7"_s);
     auto *command1 = control<QAbstractButton>(form, "Command1");
 
     const QList<ShownBox> boxes = dismissBoxes([&] {
@@ -151,8 +129,8 @@ void ClockQuestionTest::questionBoxAsksAndWindowStays()
         QCOMPARE(box.buttons.size(), 1);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(forms->window("form7"), form);
-    QCOMPARE(forms->window("Form_menu"), menu);
+    QCOMPARE(fixture.forms().window(u"form7"_s), form);
+    QCOMPARE(fixture.forms().window(u"Form_menu"_s), menu);
     QVERIFY(form->isVisible());
 }
 

@@ -1,20 +1,19 @@
 #include "form.h"
 #include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-class TestMenu : public QObject
+class TestMenu : public WindowSuite
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestMenu() : WindowSuite(u"Form_menu"_s) {}
 
+private slots:
     void startsAsTheOnlyWindow();
     void controlsStandAsDesigned_data();
     void controlsStandAsDesigned();
@@ -25,28 +24,8 @@ private slots:
     void closingTheMenuAloneEndsTheProgram();
 
 private:
-    QPushButton *button(int number) const;
-
-    std::unique_ptr<FormRegistry> m_forms;
-    Form *m_menu = nullptr;
+    Form *menu() const { return fixture.window(); }
 };
-
-QPushButton *TestMenu::button(int number) const
-{
-    return control<QPushButton>(m_menu, qPrintable(QStringLiteral("Command%1").arg(number)));
-}
-
-void TestMenu::init()
-{
-    m_forms = programForms();
-    m_menu = openForm("Form_menu");
-    QVERIFY(QTest::qWaitForWindowActive(m_menu));
-}
-
-void TestMenu::cleanup()
-{
-    m_forms.reset();
-}
 
 void TestMenu::startsAsTheOnlyWindow()
 {
@@ -54,11 +33,11 @@ void TestMenu::startsAsTheOnlyWindow()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())
             visible << window;
-    QCOMPARE(visible, QWidgetList{m_menu});
-    QCOMPARE(m_menu->windowTitle(), u"Menu");
-    QCOMPARE(m_menu->size(), QSize(419, 391));
+    QCOMPARE(visible, QWidgetList{menu()});
+    QCOMPARE(menu()->windowTitle(), u"Menu");
+    QCOMPARE(menu()->size(), QSize(419, 391));
     QCOMPARE(QApplication::focusWidget(), button(1));
-    for (auto *button : m_menu->findChildren<QPushButton *>())
+    for (auto *button : menu()->findChildren<QPushButton *>())
         QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
@@ -80,8 +59,7 @@ void TestMenu::controlsStandAsDesigned_data()
         QTest::newRow(qPrintable(name))
             << name << captions[i] << QRect(left, 112 + (i % 6) * 40, 161, 33);
     }
-    QTest::newRow("Label1") << "Label1"
-                            << "ตัวอย่างโปรแกรม" << QRect(56, 40, 329, 57);
+    QTest::newRow("Label1") << u"Label1"_s << u"ตัวอย่างโปรแกรม"_s << QRect(56, 40, 329, 57);
 }
 
 void TestMenu::controlsStandAsDesigned()
@@ -89,7 +67,7 @@ void TestMenu::controlsStandAsDesigned()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    auto *widget = m_menu->findChild<QWidget *>(name);
+    auto *widget = menu()->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -106,7 +84,7 @@ void TestMenu::tabWalksTheButtonsInOrder()
     QStringList order;
     for (int next = 2; next <= 13; ++next)
         order << QStringLiteral("Command%1").arg(next > 12 ? 1 : next);
-    QCOMPARE(tabWalk(m_menu, 12), order);
+    QCOMPARE(tabWalk(menu(), 12), order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), button(12));
 }
@@ -137,13 +115,13 @@ void TestMenu::closingTheMenuLeavesTheOthers()
         if (byButton)
             click(button(12));
         else
-            m_menu->close();
+            menu()->close();
     }));
-    QVERIFY(!m_forms->window("Form_menu"));
-    QVERIFY(m_forms->window("form6")->isVisible());
-    QVERIFY(m_forms->window("form8")->isVisible());
-    QVERIFY(!programEndsAfter([&] { m_forms->close("form6"); }));
-    QVERIFY(programEndsAfter([&] { m_forms->close("form8"); }));
+    QVERIFY(!fixture.forms().window("Form_menu"));
+    QVERIFY(fixture.forms().window("form6")->isVisible());
+    QVERIFY(fixture.forms().window("form8")->isVisible());
+    QVERIFY(!programEndsAfter([&] { fixture.forms().close("form6"); }));
+    QVERIFY(programEndsAfter([&] { fixture.forms().close("form8"); }));
 }
 
 void TestMenu::closingTheMenuAloneEndsTheProgram()
