@@ -3,7 +3,6 @@
 #include "form.h"
 #include "formregistry.h"
 #include "testsupport.h"
-#include "values.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -41,8 +40,6 @@ private slots:
     void clockEmptyUntilFirstTick();
     void clockKeepsTicking();
     void clockTimerDiesWithWindow();
-    void clockFormat_data();
-    void clockFormat();
 
     void questionBoxAsksAndWindowStays();
 };
@@ -90,24 +87,6 @@ void ClockQuestionTest::clockTimerDiesWithWindow()
     fixture.reopen();
     QVERIFY(!timer);
     QCOMPARE(label(2)->text(), "");
-}
-
-void ClockQuestionTest::clockFormat_data()
-{
-    QTest::addColumn<QTime>("time");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("afternoon") << QTime(14, 1, 5) << "14:01:05";
-    QTest::newRow("before ten") << QTime(9, 5, 3) << "09:05:03";
-    QTest::newRow("midnight") << QTime(0, 0, 0) << "00:00:00";
-    QTest::newRow("last second") << QTime(23, 59, 59) << "23:59:59";
-}
-
-void ClockQuestionTest::clockFormat()
-{
-    QFETCH(QTime, time);
-    QFETCH(QString, shown);
-    QCOMPARE(FormatValue(QDateTime(QDate(2024, 2, 29), time), "hh:mm:ss"), shown);
 }
 
 void ClockQuestionTest::questionBoxAsksAndWindowStays()

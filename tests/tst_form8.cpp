@@ -79,15 +79,12 @@ void TestForm8::grade_data()
     QTest::newRow("0") << u"0"_s << TooLow;
     QTest::newRow("00") << u"00"_s << TooLow;
     QTest::newRow("000") << u"000"_s << TooLow;
-    // Fractions go to the nearest whole number, a half to the even one.
-    QTest::newRow("7.5 is 8") << u"7.5"_s << u"Grade = E"_s;
-    QTest::newRow("9.9 is 10") << u"9.9"_s << u"Grade = E"_s;
+    // The score is rounded before it is graded: up to a half it counts as 0,
+    // which is not graded, above a half as 1. tst_values holds the rounding
+    // rule itself.
     QTest::newRow("0.4 is 0") << u"0.4"_s << TooLow;
-    QTest::newRow("0.6 is 1") << u"0.6"_s << u"Grade = E"_s;
     QTest::newRow("0.5 is 0") << u"0.5"_s << TooLow;
-    QTest::newRow(".5 is 0") << u".5"_s << TooLow;
-    QTest::newRow("1.5 is 2") << u"1.5"_s << u"Grade = E"_s;
-    QTest::newRow("2.5 is 2") << u"2.5"_s << u"Grade = E"_s;
+    QTest::newRow("0.6 is 1") << u"0.6"_s << u"Grade = E"_s;
 }
 
 void TestForm8::grade()

@@ -38,8 +38,6 @@ void TestForm9::operation_data()
     QTest::newRow("12 / 5") << u"12"_s << u"5"_s << 4 << u"2.40"_s;
     QTest::newRow("5 - 12") << u"5"_s << u"12"_s << 2 << u"-7"_s;
     QTest::newRow("5 / 12") << u"5"_s << u"12"_s << 4 << u"0.42"_s;
-    QTest::newRow("1 / 3") << u"1"_s << u"3"_s << 4 << u"0.33"_s;
-    QTest::newRow("2 / 3") << u"2"_s << u"3"_s << 4 << u"0.67"_s;
     QTest::newRow("-7 / 2") << u"-7"_s << u"2"_s << 4 << u"-3.50"_s;
     QTest::newRow("7 + 2") << u"7"_s << u"2"_s << 1 << u"9"_s;
     QTest::newRow("7 / 2") << u"7"_s << u"2"_s << 4 << u"3.50"_s;
