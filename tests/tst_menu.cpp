@@ -18,7 +18,7 @@ private slots:
     void controlsStandAsDesigned_data();
     void controlsStandAsDesigned();
     void tabWalksTheButtonsInOrder();
-    void allElevenOpenBesideTheMenu();
+    void everySampleOpensBesideTheMenu();
     void closingTheMenuLeavesTheOthers_data();
     void closingTheMenuLeavesTheOthers();
     void closingTheMenuAloneEndsTheProgram();
@@ -89,14 +89,17 @@ void TestMenu::tabWalksTheButtonsInOrder()
     QCOMPARE(QApplication::focusWidget(), button(12));
 }
 
-void TestMenu::allElevenOpenBesideTheMenu()
+// The menu has a button for each sample, numbered in the order they were
+// added after it.
+void TestMenu::everySampleOpensBesideTheMenu()
 {
-    for (int i = 1; i <= 11; ++i)
+    const int samples = fixture.forms().names().size() - 1;
+    for (int i = 1; i <= samples; ++i)
         click(button(i));
     int visible = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
         visible += window->isVisible();
-    QCOMPARE(visible, 12);
+    QCOMPARE(visible, samples + 1);
 }
 
 void TestMenu::closingTheMenuLeavesTheOthers_data()

@@ -16,8 +16,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     FormRegistry forms;
     addForms(forms);
-    for (const char *name : {"Form_menu", "form1", "form2", "form3", "form4", "form5", "form6",
-                             "form7", "form8", "form9", "form10", "Form11"})
-        std::printf("%s\t%s\n", name, qPrintable(forms.open(name)->windowTitle()));
+    for (const QString &name : forms.names())
+        std::printf("%s\t%s\n", qPrintable(name), qPrintable(forms.open(name)->windowTitle()));
     return 0;
 }

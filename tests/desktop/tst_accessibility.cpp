@@ -268,11 +268,9 @@ void TestAccessibility::menuButtonsAreNamedByCaption()
 // one that shows only a picture needs its name in the layout table.
 void TestAccessibility::everyButtonOfEveryWindowHasAName()
 {
-    const QStringList names = {"Form_menu", "form1", "form2", "form3", "form4",  "form5",
-                               "form6",     "form7", "form8", "form9", "form10", "Form11"};
     FormRegistry forms;
     addForms(forms);
-    for (const QString &form : names) {
+    for (const QString &form : forms.names()) {
         Form *window = openForm(form);
         QVERIFY2(!name(window).isEmpty(), qPrintable(form));
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())

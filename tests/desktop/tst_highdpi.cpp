@@ -111,9 +111,8 @@ void TestHighDpi::buttonPictureAtDesignedSize()
 void TestHighDpi::everyWindowDrawnAtTwiceItsSize_data()
 {
     QTest::addColumn<QString>("form");
-    for (const char *form : {"Form_menu", "form1", "form2", "form3", "form4", "form5", "form6",
-                             "form7", "form8", "form9", "form10", "Form11"})
-        QTest::newRow(form) << QString::fromLatin1(form);
+    for (const QString &form : programForms()->names())
+        QTest::newRow(qPrintable(form)) << form;
 }
 
 // The designed size in layout pixels stays, and every pixel of it doubles.
