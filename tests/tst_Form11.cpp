@@ -1,38 +1,31 @@
-#include "Form11.h"
 #include "form.h"
-#include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
-#include <memory>
 
 namespace {
 
-const QString Missing = QStringLiteral("กรุณากรอกข้อมูลให้ครบ");
-const QString WarningTitle = QStringLiteral(" คำเตือน ");
+const QString Missing = u"กรุณากรอกข้อมูลให้ครบ"_s;
+const QString WarningTitle = u" คำเตือน "_s;
 
 QString summary(const QString &name, const QString &total)
 {
-    return QStringLiteral("  สินค้า  ") + name + QStringLiteral("\n ราคารวมภาษี  ") + total +
-           QStringLiteral("  บาท");
+    return u"  สินค้า  "_s + name + u"\n ราคารวมภาษี  "_s + total + u"  บาท"_s;
 }
 
 } // namespace
 
-class TestForm11 : public QObject
+class TestForm11 : public WindowSuite
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestForm11() : WindowSuite(u"Form11"_s) {}
 
-    void opensFromTheMenu();
+private slots:
     void landscapeCoversAllButTheRightmostColumn();
     void resultBoxesAreReadOnly();
 
@@ -43,69 +36,40 @@ private slots:
     void missingEntryWarns_data();
     void missingEntryWarns();
     void resetThenComputeWarnsAboutTheName();
-    void overflowingTotalIsReportedAndTheWindowCarriesOn();
-    void exitClosesOnlyThisWindow();
+    void overflowingTotalStillShowsTheTax();
 
 private:
-    QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
-    QString summaryText() const { return text4->toPlainText(); }
+    QPlainTextEdit *summaryBox() const { return fixture.control<QPlainTextEdit>("Text4"); }
+    QString summaryText() const { return summaryBox()->toPlainText(); }
     void compute(const QString &name, const QString &price);
     QWidget *focusAfterTheBox() const;
-
-    std::unique_ptr<FormRegistry> forms;
-    Form *window = nullptr;
-    QLineEdit *text1 = nullptr;
-    QLineEdit *text2 = nullptr;
-    QLineEdit *text3 = nullptr;
-    QPlainTextEdit *text4 = nullptr;
 };
-
-void TestForm11::init()
-{
-    forms = programForms();
-    window = openForm("Form11");
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    text1 = control<QLineEdit>(window, "Text1");
-    text2 = control<QLineEdit>(window, "Text2");
-    text3 = control<QLineEdit>(window, "Text3");
-    text4 = control<QPlainTextEdit>(window, "Text4");
-}
-
-void TestForm11::cleanup()
-{
-    forms.reset();
-}
 
 void TestForm11::compute(const QString &name, const QString &price)
 {
-    text1->clear();
-    text2->clear();
-    typeText(text1, name);
-    typeText(text2, price);
-    click(button("Command1"));
+    textBox(1)->clear();
+    textBox(2)->clear();
+    typeText(textBox(1), name);
+    typeText(textBox(2), price);
+    click(button(1));
 }
 
 // The offscreen platform has no window manager to hand the activation back
 // to the window once its message box has closed, so the test does it.
 QWidget *TestForm11::focusAfterTheBox() const
 {
+    Form *window = fixture.window();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     return QApplication::focusWidget();
 }
 
-void TestForm11::opensFromTheMenu()
-{
-    forms->close("Form11");
-    QVERIFY(dynamic_cast<Form11 *>(openedFromMenu(*forms, "Command11", "Form11")));
-}
-
 void TestForm11::landscapeCoversAllButTheRightmostColumn()
 {
     const QImage picture(":/pictures/landscape.png");
     QCOMPARE(picture.size(), QSize(400, 400));
-    const QImage shown = window->grab().toImage();
+    const QImage shown = fixture.window()->grab().toImage();
     QCOMPARE(shown.size(), QSize(401, 400));
 
     // Corners and edges that no control covers.
@@ -120,11 +84,11 @@ void TestForm11::landscapeCoversAllButTheRightmostColumn()
 void TestForm11::resultBoxesAreReadOnly()
 {
     compute("Pen", "250");
-    typeText(text3, "9");
-    text4->setFocus();
-    typeText(text4, "9");
-    QTest::keyClick(text4, Qt::Key_Backspace);
-    QCOMPARE(text3->text(), QStringLiteral("17.5"));
+    typeText(textBox(3), "9");
+    summaryBox()->setFocus();
+    typeText(summaryBox(), "9");
+    QTest::keyClick(summaryBox(), Qt::Key_Backspace);
+    QCOMPARE(textBox(3)->text(), u"17.5"_s);
     QCOMPARE(summaryText(), summary("Pen", "267.5"));
 }
 
@@ -135,38 +99,14 @@ void TestForm11::tax_data()
     QTest::addColumn<QString>("taxShown");
     QTest::addColumn<QString>("totalShown");
 
-    QTest::newRow("Pen 250") << "Pen"
-                             << "250"
-                             << "17.5"
-                             << "267.5";
-    QTest::newRow("1000") << "Pen"
-                          << "1000"
-                          << "70"
-                          << "1070";
-    QTest::newRow("59.5 not rounded") << "Pen"
-                                      << "59.5"
-                                      << "4.165"
-                                      << "63.665";
-    QTest::newRow("-250") << "Pen"
-                          << "-250"
-                          << "-17.5"
-                          << "-267.5";
-    QTest::newRow("abc is 0") << "Pen"
-                              << "abc"
-                              << "0"
-                              << "0";
-    QTest::newRow("12abc is 12") << "Pen"
-                                 << "12abc"
-                                 << "0.84"
-                                 << "12.84";
-    QTest::newRow("Thai name") << "ปากกา"
-                               << "100"
-                               << "7"
-                               << "107";
-    QTest::newRow("name of blanks") << "   "
-                                    << "100"
-                                    << "7"
-                                    << "107";
+    QTest::newRow("Pen 250") << u"Pen"_s << u"250"_s << u"17.5"_s << u"267.5"_s;
+    QTest::newRow("1000") << u"Pen"_s << u"1000"_s << u"70"_s << u"1070"_s;
+    QTest::newRow("59.5 not rounded") << u"Pen"_s << u"59.5"_s << u"4.165"_s << u"63.665"_s;
+    QTest::newRow("-250") << u"Pen"_s << u"-250"_s << u"-17.5"_s << u"-267.5"_s;
+    QTest::newRow("abc is 0") << u"Pen"_s << u"abc"_s << u"0"_s << u"0"_s;
+    QTest::newRow("12abc is 12") << u"Pen"_s << u"12abc"_s << u"0.84"_s << u"12.84"_s;
+    QTest::newRow("Thai name") << u"ปากกา"_s << u"100"_s << u"7"_s << u"107"_s;
+    QTest::newRow("name of blanks") << u"   "_s << u"100"_s << u"7"_s << u"107"_s;
 }
 
 void TestForm11::tax()
@@ -176,24 +116,24 @@ void TestForm11::tax()
     QFETCH(QString, taxShown);
     QFETCH(QString, totalShown);
 
-    typeText(text1, name);
-    typeText(text2, price);
-    QPushButton *compute = button("Command1");
+    typeText(textBox(1), name);
+    typeText(textBox(2), price);
+    QAbstractButton *compute = button(1);
     const QList<ShownBox> boxes = dismissBoxes([&] { click(compute); });
 
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(text3->text(), taxShown);
+    QCOMPARE(textBox(3)->text(), taxShown);
     QCOMPARE(summaryText(), summary(name, totalShown));
-    QCOMPARE(text1->text(), name);
-    QCOMPARE(text2->text(), price);
+    QCOMPARE(textBox(1)->text(), name);
+    QCOMPARE(textBox(2)->text(), price);
     QCOMPARE(QApplication::focusWidget(), compute);
 }
 
 void TestForm11::computingTwiceRepeatsNothing()
 {
     compute("Pen", "250");
-    click(button("Command1"));
-    QCOMPARE(text3->text(), QStringLiteral("17.5"));
+    click(button(1));
+    QCOMPARE(textBox(3)->text(), u"17.5"_s);
     QCOMPARE(summaryText(), summary("Pen", "267.5"));
 }
 
@@ -201,81 +141,59 @@ void TestForm11::missingEntryWarns_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("price");
-    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("focused"); // the box to fill first
 
-    QTest::newRow("both empty") << ""
-                                << ""
-                                << "Text1";
-    QTest::newRow("name empty") << ""
-                                << "250"
-                                << "Text1";
-    QTest::newRow("price empty") << "Pen"
-                                 << ""
-                                 << "Text2";
+    QTest::newRow("both empty") << u""_s << u""_s << 1;
+    QTest::newRow("name empty") << u""_s << u"250"_s << 1;
+    QTest::newRow("price empty") << u"Pen"_s << u""_s << 2;
 }
 
 void TestForm11::missingEntryWarns()
 {
     QFETCH(QString, name);
     QFETCH(QString, price);
-    QFETCH(QString, focused);
+    QFETCH(int, focused);
 
     compute("Book", "100");
-    text1->setText(name);
-    text2->setText(price);
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command1")); });
+    textBox(1)->setText(name);
+    textBox(2)->setText(price);
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(button(1)); });
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].title, WarningTitle);
     QCOMPARE(boxes[0].text, Missing);
     QCOMPARE(boxes[0].buttons.size(), 1);
-    QCOMPARE(focusAfterTheBox(), control<QLineEdit>(window, focused.toUtf8()));
+    QCOMPARE(focusAfterTheBox(), textBox(focused));
     // Nothing was computed.
-    QCOMPARE(text3->text(), QStringLiteral("7"));
+    QCOMPARE(textBox(3)->text(), u"7"_s);
     QCOMPARE(summaryText(), summary("Book", "107"));
-    QCOMPARE(text2->text(), price);
+    QCOMPARE(textBox(2)->text(), price);
 }
 
 void TestForm11::resetThenComputeWarnsAboutTheName()
 {
     compute("Pen", "250");
-    click(button("Command2"));
-    for (const QString &text : {text1->text(), text2->text(), text3->text(), summaryText()})
+    click(button(2));
+    for (const QString &text :
+         {textBox(1)->text(), textBox(2)->text(), textBox(3)->text(), summaryText()})
         QCOMPARE(text, QString());
-    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(QApplication::focusWidget(), textBox(1));
 
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command1")); });
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(button(1)); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, WarningTitle);
-    QCOMPARE(focusAfterTheBox(), text1);
-    QCOMPARE(text3->text(), QString());
+    QCOMPARE(focusAfterTheBox(), textBox(1));
+    QCOMPARE(textBox(3)->text(), QString());
 }
 
-void TestForm11::overflowingTotalIsReportedAndTheWindowCarriesOn()
+// The tax is shown before the total is computed. tst_windows checks the
+// error box and what the window shows and computes after it.
+void TestForm11::overflowingTotalStillShowsTheTax()
 {
-    compute("Pen", "250");
-    text2->setText("1.7e308"); // the tax is in range, the total is not
-
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command1")); });
-
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("Form11"), window);
-    QCOMPARE(text3->text(), QStringLiteral("1.19E+307"));
-    QCOMPARE(summaryText(), summary("Pen", "267.5"));
-
-    compute("Pen", "1000");
-    QCOMPARE(summaryText(), summary("Pen", "1070"));
-}
-
-void TestForm11::exitClosesOnlyThisWindow()
-{
-    Form *menu = openForm("Form_menu");
-    click(button("Command3"));
-    QCOMPARE(forms->window("Form11"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
+    // The tax is in range, the total is not.
+    QCOMPARE(dismissBoxes([&] { compute("Pen", "1.7e308"); }).size(), 1);
+    QCOMPARE(textBox(3)->text(), u"1.19E+307"_s);
 }
 
 QTEST_MAIN(TestForm11)

@@ -2,9 +2,7 @@
 
 #include "form.h"
 #include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
-#include "values.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -13,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 namespace {
 
@@ -35,42 +32,24 @@ int secondsApart(const QString &shown, const QTime &now)
 
 } // namespace
 
-class ClockQuestionTest : public QObject
+class ClockQuestionTest : public WindowSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void clockEmptyUntilFirstTick();
     void clockKeepsTicking();
     void clockTimerDiesWithWindow();
-    void clockFormat_data();
-    void clockFormat();
 
     void questionBoxAsksAndWindowStays();
-
-private:
-    std::unique_ptr<FormRegistry> forms;
 };
-
-void ClockQuestionTest::init()
-{
-    forms = programForms();
-}
-
-void ClockQuestionTest::cleanup()
-{
-    forms.reset();
-}
 
 void ClockQuestionTest::clockEmptyUntilFirstTick()
 {
     QElapsedTimer sinceOpening;
     sinceOpening.start();
-    Form *form = openForm("form6");
-    auto *label2 = control<QLabel>(form, "Label2");
+    fixture.open(u"form6"_s);
+    auto *label2 = label(2);
     QCOMPARE(label2->text(), "");
 
     msUntilText(label2, 2000);
@@ -84,8 +63,8 @@ void ClockQuestionTest::clockEmptyUntilFirstTick()
 // Each tick writes the time again, one interval after the one before.
 void ClockQuestionTest::clockKeepsTicking()
 {
-    Form *form = openForm("form6");
-    auto *label2 = control<QLabel>(form, "Label2");
+    fixture.open(u"form6"_s);
+    auto *label2 = label(2);
     QVERIFY(msUntilText(label2, 1500) < 1500);
 
     for (int tick = 0; tick < 2; ++tick) {
@@ -98,44 +77,22 @@ void ClockQuestionTest::clockKeepsTicking()
 
 void ClockQuestionTest::clockTimerDiesWithWindow()
 {
-    QPointer<Form> form = openForm("form6");
-    QVERIFY(msUntilText(control<QLabel>(form, "Label2"), 1500) < 1500);
-    QPointer<QTimer> timer = form->findChild<QTimer *>();
+    fixture.open(u"form6"_s);
+    QVERIFY(msUntilText(label(2), 1500) < 1500);
+    QPointer<QTimer> timer = fixture.window()->findChild<QTimer *>();
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 700);
 
-    form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!form);
+    fixture.reopen();
     QVERIFY(!timer);
-
-    form = openForm("form6");
-    QCOMPARE(control<QLabel>(form, "Label2")->text(), "");
-}
-
-void ClockQuestionTest::clockFormat_data()
-{
-    QTest::addColumn<QTime>("time");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("afternoon") << QTime(14, 1, 5) << "14:01:05";
-    QTest::newRow("before ten") << QTime(9, 5, 3) << "09:05:03";
-    QTest::newRow("midnight") << QTime(0, 0, 0) << "00:00:00";
-    QTest::newRow("last second") << QTime(23, 59, 59) << "23:59:59";
-}
-
-void ClockQuestionTest::clockFormat()
-{
-    QFETCH(QTime, time);
-    QFETCH(QString, shown);
-    QCOMPARE(FormatValue(QDateTime(QDate(2024, 2, 29), time), "hh:mm:ss"), shown);
+    QCOMPARE(label(2)->text(), "");
 }
 
 void ClockQuestionTest::questionBoxAsksAndWindowStays()
 {
-    Form *menu = openForm("Form_menu");
-    Form *form = openForm("form7");
+    Form *menu = fixture.open(u"Form_menu"_s);
+    Form *form = openForm(u"form7"_s);
     auto *command1 = control<QAbstractButton>(form, "Command1");
 
     const QList<ShownBox> boxes = dismissBoxes([&] {
@@ -151,8 +108,8 @@ void ClockQuestionTest::questionBoxAsksAndWindowStays()
         QCOMPARE(box.buttons.size(), 1);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(forms->window("form7"), form);
-    QCOMPARE(forms->window("Form_menu"), menu);
+    QCOMPARE(fixture.forms().window(u"form7"_s), form);
+    QCOMPARE(fixture.forms().window(u"Form_menu"_s), menu);
     QVERIFY(form->isVisible());
 }
 

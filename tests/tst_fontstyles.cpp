@@ -2,24 +2,17 @@
 // buttons and by check boxes.
 
 #include "form.h"
-#include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QPointer>
 #include <QTest>
-#include <memory>
 
-class FontStylesTest : public QObject
+class FontStylesTest : public WindowSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void form3StyleFollowsSelectedOption_data();
     void form3StyleFollowsSelectedOption();
     void form4EachCheckBoxSwitchesItsOwnFlag_data();
@@ -28,25 +21,13 @@ private slots:
     void reopenShowsPlainLabel();
 
 private:
-    void clickInTurn(Form *form, const QStringList &names);
-
-    std::unique_ptr<FormRegistry> forms;
+    void clickInTurn(const QStringList &names);
 };
 
-void FontStylesTest::init()
-{
-    forms = programForms();
-}
-
-void FontStylesTest::cleanup()
-{
-    forms.reset();
-}
-
-void FontStylesTest::clickInTurn(Form *form, const QStringList &names)
+void FontStylesTest::clickInTurn(const QStringList &names)
 {
     for (const QString &name : names)
-        clickCheckable(control<QAbstractButton>(form, qPrintable(name)));
+        clickCheckable(fixture.control<QAbstractButton>(qPrintable(name)));
 }
 
 void FontStylesTest::form3StyleFollowsSelectedOption_data()
@@ -75,19 +56,20 @@ void FontStylesTest::form3StyleFollowsSelectedOption()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    Form *form = openForm("form3");
-    clickInTurn(form, clicks);
+    fixture.open(u"form3"_s);
+    clickInTurn(clicks);
 
-    const QFont font = control<QLabel>(form, "Label1")->font();
+    const QFont font = label(1)->font();
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     // The clicks reached the controls: the last option clicked is selected
     // and each check box is ticked when it was clicked an odd number of times.
     const QStringList options = clicks.filter("Option");
     if (!options.isEmpty())
-        QVERIFY(control<QAbstractButton>(form, qPrintable(options.last()))->isChecked());
+        QVERIFY(fixture.control<QAbstractButton>(qPrintable(options.last()))->isChecked());
     for (const char *check : {"Check1", "Check2"})
-        QCOMPARE(control<QAbstractButton>(form, check)->isChecked(), clicks.count(check) % 2 == 1);
+        QCOMPARE(fixture.control<QAbstractButton>(check)->isChecked(),
+                 clicks.count(check) % 2 == 1);
 }
 
 void FontStylesTest::form4EachCheckBoxSwitchesItsOwnFlag_data()
@@ -112,14 +94,14 @@ void FontStylesTest::form4EachCheckBoxSwitchesItsOwnFlag()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    Form *form = openForm("form4");
-    auto *label1 = control<QLabel>(form, "Label1");
+    fixture.open(u"form4"_s);
+    auto *label1 = label(1);
     const QFont designed = label1->font();
-    clickInTurn(form, clicks);
+    clickInTurn(clicks);
 
     const QFont font = label1->font();
-    QCOMPARE(control<QAbstractButton>(form, "Check1")->isChecked(), bold);
-    QCOMPARE(control<QAbstractButton>(form, "Check2")->isChecked(), italic);
+    QCOMPARE(fixture.control<QAbstractButton>("Check1")->isChecked(), bold);
+    QCOMPARE(fixture.control<QAbstractButton>("Check2")->isChecked(), italic);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(font.pixelSize(), designed.pixelSize());
@@ -131,8 +113,8 @@ void FontStylesTest::reopenShowsPlainLabel_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("clicks");
 
-    QTest::newRow("form3") << "form3" << QStringList{"Option2", "Check1"};
-    QTest::newRow("form4") << "form4" << QStringList{"Check1", "Check2"};
+    QTest::newRow("form3") << u"form3"_s << QStringList{"Option2", "Check1"};
+    QTest::newRow("form4") << u"form4"_s << QStringList{"Check1", "Check2"};
 }
 
 void FontStylesTest::reopenShowsPlainLabel()
@@ -140,19 +122,16 @@ void FontStylesTest::reopenShowsPlainLabel()
     QFETCH(QString, name);
     QFETCH(QStringList, clicks);
 
-    QPointer<Form> form = openForm(name);
-    clickInTurn(form, clicks);
-    QVERIFY(control<QLabel>(form, "Label1")->font().italic());
-    form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!form);
+    fixture.open(name);
+    clickInTurn(clicks);
+    QVERIFY(label(1)->font().italic());
 
-    form = openForm(name);
-    const QFont font = control<QLabel>(form, "Label1")->font();
+    fixture.reopen();
+    const QFont font = label(1)->font();
     QVERIFY(!font.bold());
     QVERIFY(!font.italic());
     for (const QString &button : clicks)
-        QVERIFY(!control<QAbstractButton>(form, qPrintable(button))->isChecked());
+        QVERIFY(!fixture.control<QAbstractButton>(qPrintable(button))->isChecked());
 }
 
 QTEST_MAIN(FontStylesTest)

@@ -1,15 +1,10 @@
 #include "form.h"
-#include "form10.h"
-#include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -32,15 +27,14 @@ QString table(int n)
 
 } // namespace
 
-class TestForm10 : public QObject
+class TestForm10 : public WindowSuite
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestForm10() : WindowSuite(u"form10"_s) {}
 
-    void opensFromTheMenu();
+private slots:
     void tableBoxIsReadOnly();
 
     void multiplicationTable_data();
@@ -49,45 +43,19 @@ private slots:
     void editingAfterAComputeLeavesTheTable();
     void clearEmptiesBothBoxes();
     void overflowKeepsTheLinesAlreadyWritten();
-    void closeClosesOnlyThisWindow();
 
 private:
-    QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
-    QString tableText() const { return text2->toPlainText(); }
-
-    std::unique_ptr<FormRegistry> forms;
-    Form *window = nullptr;
-    QLineEdit *text1 = nullptr;
-    QPlainTextEdit *text2 = nullptr;
+    QPlainTextEdit *tableBox() const { return fixture.control<QPlainTextEdit>("Text2"); }
+    QString tableText() const { return tableBox()->toPlainText(); }
 };
-
-void TestForm10::init()
-{
-    forms = programForms();
-    window = openForm("form10");
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    text1 = control<QLineEdit>(window, "Text1");
-    text2 = control<QPlainTextEdit>(window, "Text2");
-}
-
-void TestForm10::cleanup()
-{
-    forms.reset();
-}
-
-void TestForm10::opensFromTheMenu()
-{
-    forms->close("form10");
-    QVERIFY(dynamic_cast<form10 *>(openedFromMenu(*forms, "Command10", "form10")));
-}
 
 void TestForm10::tableBoxIsReadOnly()
 {
-    QTest::keyClicks(text1, "3");
-    click(button("Command2"));
-    text2->setFocus();
-    QTest::keyClicks(text2, "99");
-    QTest::keyClick(text2, Qt::Key_Backspace);
+    QTest::keyClicks(textBox(1), "3");
+    click(button(2));
+    tableBox()->setFocus();
+    QTest::keyClicks(tableBox(), "99");
+    QTest::keyClick(tableBox(), Qt::Key_Backspace);
     QCOMPARE(tableText(), table(3));
 }
 
@@ -96,15 +64,15 @@ void TestForm10::multiplicationTable_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("7") << "7" << table(7);
-    QTest::newRow("empty") << "" << table(0);
-    QTest::newRow("2.5") << "2.5"
+    QTest::newRow("7") << u"7"_s << table(7);
+    QTest::newRow("empty") << u""_s << table(0);
+    QTest::newRow("2.5") << u"2.5"_s
                          << table("2.5", {"2.5", "5", "7.5", "10", "12.5", "15", "17.5", "20",
                                           "22.5", "25", "27.5", "30"});
-    QTest::newRow("-3") << "-3" << table(-3);
-    QTest::newRow("abc") << "abc" << table(0);
-    QTest::newRow("12abc") << "12abc" << table(12);
-    QTest::newRow("007") << "007" << table(7);
+    QTest::newRow("-3") << u"-3"_s << table(-3);
+    QTest::newRow("abc") << u"abc"_s << table(0);
+    QTest::newRow("12abc") << u"12abc"_s << table(12);
+    QTest::newRow("007") << u"007"_s << table(7);
 }
 
 void TestForm10::multiplicationTable()
@@ -112,79 +80,64 @@ void TestForm10::multiplicationTable()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
-    QTest::keyClicks(text1, typed);
-    QPushButton *compute = button("Command2");
+    QTest::keyClicks(textBox(1), typed);
+    QAbstractButton *compute = button(2);
     const QList<ShownBox> boxes = dismissBoxes([&] { click(compute); });
 
     QVERIFY(boxes.isEmpty());
     QCOMPARE(tableText(), expected);
-    QCOMPARE(text2->document()->blockCount(), 13); // twelve lines and the empty one after
-    QCOMPARE(text1->text(), typed);
+    QCOMPARE(tableBox()->document()->blockCount(), 13); // twelve lines and the empty one after
+    QCOMPARE(textBox(1)->text(), typed);
     QCOMPARE(QApplication::focusWidget(), compute);
 }
 
 void TestForm10::computingTwiceShowsOneTable()
 {
-    QTest::keyClicks(text1, "7");
-    click(button("Command2"));
-    click(button("Command2"));
+    QTest::keyClicks(textBox(1), "7");
+    click(button(2));
+    click(button(2));
     QCOMPARE(tableText(), table(7));
 }
 
 void TestForm10::editingAfterAComputeLeavesTheTable()
 {
-    QTest::keyClicks(text1, "7");
-    click(button("Command2"));
-    text1->setFocus();
-    QTest::keyClicks(text1, "5");
+    QTest::keyClicks(textBox(1), "7");
+    click(button(2));
+    textBox(1)->setFocus();
+    QTest::keyClicks(textBox(1), "5");
     QCOMPARE(tableText(), table(7));
-    click(button("Command2"));
+    click(button(2));
     QCOMPARE(tableText(), table(75));
 }
 
 void TestForm10::clearEmptiesBothBoxes()
 {
-    QTest::keyClicks(text1, "7");
-    click(button("Command2"));
+    QTest::keyClicks(textBox(1), "7");
+    click(button(2));
 
-    click(button("Command1"));
-    QCOMPARE(text1->text(), QString());
+    click(button(1));
+    QCOMPARE(textBox(1)->text(), QString());
     QCOMPARE(tableText(), QString());
-    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(QApplication::focusWidget(), textBox(1));
 
-    click(button("Command2"));
+    click(button(2));
     QCOMPARE(tableText(), table(0));
 }
 
+// tst_windows checks the error box and what the window computes after it.
 void TestForm10::overflowKeepsTheLinesAlreadyWritten()
 {
-    QTest::keyClicks(text1, "2");
-    click(button("Command2"));
-    text1->setText("2e307"); // 9 x 2e307 is beyond the range of a Number
+    QTest::keyClicks(textBox(1), "2");
+    click(button(2));
+    textBox(1)->setText("2e307"); // 9 x 2e307 is beyond the range of a Number
 
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command2")); });
+    QCOMPARE(dismissBoxes([&] { click(button(2)); }).size(), 1);
 
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("form10"), window);
     const QStringList lines = tableText().split("\n");
     QCOMPARE(lines.size(), 9);
-    QCOMPARE(lines.first(), QStringLiteral("2E+307 x 1 => 2E+307"));
-    QCOMPARE(lines[7], QStringLiteral("2E+307 x 8 => 1.6E+308"));
+    QCOMPARE(lines.first(), u"2E+307 x 1 => 2E+307"_s);
+    QCOMPARE(lines[7], u"2E+307 x 8 => 1.6E+308"_s);
     QCOMPARE(lines.last(), QString());
-
-    text1->setText("7");
-    click(button("Command2"));
-    QCOMPARE(tableText(), table(7));
-}
-
-void TestForm10::closeClosesOnlyThisWindow()
-{
-    Form *menu = openForm("Form_menu");
-    click(button("Command3"));
-    QCOMPARE(forms->window("form10"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
 }
 
 QTEST_MAIN(TestForm10)

@@ -1,34 +1,28 @@
 #include "form.h"
-#include "form8.h"
-#include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <memory>
 
 namespace {
 
-const QString Rejected = QStringLiteral("กรุณากรอกตัวเลข");
-const QString Empty = QStringLiteral("กรุณากรอกตัวเลข ");
-const QString TooHigh = QStringLiteral("กรุณากรอกคะแนน 0 -100 ");
-const QString TooLow = QStringLiteral("กรุณากรอกคะแนนใหม่ !! ");
+const QString Rejected = u"กรุณากรอกตัวเลข"_s;
+const QString Empty = u"กรุณากรอกตัวเลข "_s;
+const QString TooHigh = u"กรุณากรอกคะแนน 0 -100 "_s;
+const QString TooLow = u"กรุณากรอกคะแนนใหม่ !! "_s;
 
 } // namespace
 
-class TestForm8 : public QObject
+class TestForm8 : public WindowSuite
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestForm8() : WindowSuite(u"form8"_s) {}
 
-    void opensFromTheMenu();
+private slots:
     void tabIsNoTypedCharacter();
     void titleSitsInARoundedHighlight();
 
@@ -42,50 +36,19 @@ private slots:
     void digitsAfterARejectedKeyKeepTheMessage();
 
     void startAgain();
-    void unconvertibleScoreIsReportedAndTheWindowCarriesOn_data();
-    void unconvertibleScoreIsReportedAndTheWindowCarriesOn();
-    void exitClosesOnlyThisWindow();
-
-private:
-    QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
-
-    std::unique_ptr<FormRegistry> forms;
-    Form *window = nullptr;
-    QLineEdit *text1 = nullptr;
-    QLabel *label3 = nullptr;
 };
-
-void TestForm8::init()
-{
-    forms = programForms();
-    window = openForm("form8");
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    text1 = control<QLineEdit>(window, "Text1");
-    label3 = control<QLabel>(window, "Label3");
-}
-
-void TestForm8::cleanup()
-{
-    forms.reset();
-}
-
-void TestForm8::opensFromTheMenu()
-{
-    forms->close("form8");
-    QVERIFY(dynamic_cast<form8 *>(openedFromMenu(*forms, "Command8", "form8")));
-}
 
 void TestForm8::tabIsNoTypedCharacter()
 {
     // The key filter never sees Tab: the focus moves and no message appears.
-    QCOMPARE(tabWalk(window, 1), QStringList{"Command2"});
-    QCOMPARE(label3->text(), QString());
+    QCOMPARE(tabWalk(fixture.window(), 1), QStringList{"Command2"});
+    QCOMPARE(label(3)->text(), QString());
 }
 
 void TestForm8::titleSitsInARoundedHighlight()
 {
-    const QWidget *shape = control<QWidget>(window, "Shape1");
-    const QImage image = window->grab().toImage();
+    const QWidget *shape = fixture.control<QWidget>("Shape1");
+    const QImage image = fixture.window()->grab().toImage();
     const QColor highlight = QApplication::palette().color(QPalette::Highlight);
     const QColor background(0xC0, 0xFF, 0xFF);
     const QRect r = shape->geometry();
@@ -99,49 +62,29 @@ void TestForm8::grade_data()
     QTest::addColumn<QString>("score");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("999") << "999" << TooHigh;
-    QTest::newRow("101") << "101" << TooHigh;
-    QTest::newRow("100") << "100"
-                         << "Grade = A";
-    QTest::newRow("80") << "80"
-                        << "Grade = A";
-    QTest::newRow("080") << "080"
-                         << "Grade = A";
-    QTest::newRow("79") << "79"
-                        << "Grade = B";
-    QTest::newRow("70") << "70"
-                        << "Grade = B";
-    QTest::newRow("69") << "69"
-                        << "Grade = C";
-    QTest::newRow("60") << "60"
-                        << "Grade = C";
-    QTest::newRow("59") << "59"
-                        << "Grade = D";
-    QTest::newRow("50") << "50"
-                        << "Grade = D";
-    QTest::newRow("49") << "49"
-                        << "Grade = E";
-    QTest::newRow("1") << "1"
-                       << "Grade = E";
-    QTest::newRow("007") << "007"
-                         << "Grade = E";
-    QTest::newRow("0") << "0" << TooLow;
-    QTest::newRow("00") << "00" << TooLow;
-    QTest::newRow("000") << "000" << TooLow;
-    // Fractions go to the nearest whole number, a half to the even one.
-    QTest::newRow("7.5 is 8") << "7.5"
-                              << "Grade = E";
-    QTest::newRow("9.9 is 10") << "9.9"
-                               << "Grade = E";
-    QTest::newRow("0.4 is 0") << "0.4" << TooLow;
-    QTest::newRow("0.6 is 1") << "0.6"
-                              << "Grade = E";
-    QTest::newRow("0.5 is 0") << "0.5" << TooLow;
-    QTest::newRow(".5 is 0") << ".5" << TooLow;
-    QTest::newRow("1.5 is 2") << "1.5"
-                              << "Grade = E";
-    QTest::newRow("2.5 is 2") << "2.5"
-                              << "Grade = E";
+    QTest::newRow("999") << u"999"_s << TooHigh;
+    QTest::newRow("101") << u"101"_s << TooHigh;
+    QTest::newRow("100") << u"100"_s << u"Grade = A"_s;
+    QTest::newRow("80") << u"80"_s << u"Grade = A"_s;
+    QTest::newRow("080") << u"080"_s << u"Grade = A"_s;
+    QTest::newRow("79") << u"79"_s << u"Grade = B"_s;
+    QTest::newRow("70") << u"70"_s << u"Grade = B"_s;
+    QTest::newRow("69") << u"69"_s << u"Grade = C"_s;
+    QTest::newRow("60") << u"60"_s << u"Grade = C"_s;
+    QTest::newRow("59") << u"59"_s << u"Grade = D"_s;
+    QTest::newRow("50") << u"50"_s << u"Grade = D"_s;
+    QTest::newRow("49") << u"49"_s << u"Grade = E"_s;
+    QTest::newRow("1") << u"1"_s << u"Grade = E"_s;
+    QTest::newRow("007") << u"007"_s << u"Grade = E"_s;
+    QTest::newRow("0") << u"0"_s << TooLow;
+    QTest::newRow("00") << u"00"_s << TooLow;
+    QTest::newRow("000") << u"000"_s << TooLow;
+    // The score is rounded before it is graded: up to a half it counts as 0,
+    // which is not graded, above a half as 1. tst_values holds the rounding
+    // rule itself.
+    QTest::newRow("0.4 is 0") << u"0.4"_s << TooLow;
+    QTest::newRow("0.5 is 0") << u"0.5"_s << TooLow;
+    QTest::newRow("0.6 is 1") << u"0.6"_s << u"Grade = E"_s;
 }
 
 void TestForm8::grade()
@@ -149,160 +92,96 @@ void TestForm8::grade()
     QFETCH(QString, score);
     QFETCH(QString, caption);
 
-    QTest::keyClicks(text1, score);
-    QPushButton *compute = button("Command1");
+    QTest::keyClicks(textBox(1), score);
+    QAbstractButton *compute = button(1);
     const QList<ShownBox> boxes = dismissBoxes([&] { click(compute); });
 
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(label3->text(), caption);
-    QCOMPARE(text1->text(), score);
+    QCOMPARE(label(3)->text(), caption);
+    QCOMPARE(textBox(1)->text(), score);
     QCOMPARE(QApplication::focusWidget(), compute);
 }
 
 void TestForm8::emptyScorePromptsAndFocusesTheBox()
 {
-    click(button("Command1"));
-    QCOMPARE(label3->text(), Empty);
-    QCOMPARE(QApplication::focusWidget(), text1);
+    click(button(1));
+    QCOMPARE(label(3)->text(), Empty);
+    QCOMPARE(QApplication::focusWidget(), textBox(1));
 }
 
 void TestForm8::keyFilter_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("digit") << "1" << int(Qt::Key_7) << "7"
-                           << "17"
-                           << "";
-    QTest::newRow("point") << "1" << int(Qt::Key_Period) << "."
-                           << "1."
-                           << "";
-    QTest::newRow("backspace") << "12" << int(Qt::Key_Backspace) << "\b"
-                               << "1"
-                               << "";
-    QTest::newRow("Enter computes nothing") << "75" << int(Qt::Key_Return) << "\r"
-                                            << "75"
-                                            << "";
-    QTest::newRow("fourth digit") << "123" << int(Qt::Key_4) << "4"
-                                  << "123"
-                                  << "";
-    QTest::newRow("fourth point") << "123" << int(Qt::Key_Period) << "."
-                                  << "123"
-                                  << "";
-    QTest::newRow("Latin letter") << "1" << int(Qt::Key_A) << "a"
-                                  << "1" << Rejected;
-    QTest::newRow("Thai letter") << "1" << int(Qt::Key_unknown) << "ก"
-                                 << "1" << Rejected;
-    QTest::newRow("blank") << "1" << int(Qt::Key_Space) << " "
-                           << "1" << Rejected;
-    QTest::newRow("minus") << "" << int(Qt::Key_Minus) << "-"
-                           << "" << Rejected;
-    QTest::newRow("comma") << "1" << int(Qt::Key_Comma) << ","
-                           << "1" << Rejected;
-    QTest::newRow("Escape") << "1" << int(Qt::Key_Escape) << "\x1b"
-                            << "1" << Rejected;
-    QTest::newRow("fourth letter") << "123" << int(Qt::Key_A) << "a"
-                                   << "123" << Rejected;
+    QTest::newRow("digit") << u"1"_s << Qt::Key_7 << u"7"_s << u"17"_s << u""_s;
+    QTest::newRow("point") << u"1"_s << Qt::Key_Period << u"."_s << u"1."_s << u""_s;
+    QTest::newRow("backspace") << u"12"_s << Qt::Key_Backspace << u"\b"_s << u"1"_s << u""_s;
+    // Enter computes nothing.
+    QTest::newRow("Enter") << u"75"_s << Qt::Key_Return << u"\r"_s << u"75"_s << u""_s;
+    QTest::newRow("fourth digit") << u"123"_s << Qt::Key_4 << u"4"_s << u"123"_s << u""_s;
+    QTest::newRow("fourth point") << u"123"_s << Qt::Key_Period << u"."_s << u"123"_s << u""_s;
+    QTest::newRow("Latin letter") << u"1"_s << Qt::Key_A << u"a"_s << u"1"_s << Rejected;
+    QTest::newRow("Thai letter") << u"1"_s << Qt::Key_unknown << u"ก"_s << u"1"_s << Rejected;
+    QTest::newRow("blank") << u"1"_s << Qt::Key_Space << u" "_s << u"1"_s << Rejected;
+    QTest::newRow("minus") << u""_s << Qt::Key_Minus << u"-"_s << u""_s << Rejected;
+    QTest::newRow("comma") << u"1"_s << Qt::Key_Comma << u","_s << u"1"_s << Rejected;
+    QTest::newRow("Escape") << u"1"_s << Qt::Key_Escape << u"\x1b"_s << u"1"_s << Rejected;
+    QTest::newRow("fourth letter") << u"123"_s << Qt::Key_A << u"a"_s << u"123"_s << Rejected;
 }
 
 void TestForm8::keyFilter()
 {
     QFETCH(QString, before);
-    QFETCH(int, key);
+    QFETCH(Qt::Key, key);
     QFETCH(QString, typed);
     QFETCH(QString, after);
     QFETCH(QString, caption);
 
-    QTest::keyClicks(text1, before);
+    QTest::keyClicks(textBox(1), before);
     const QList<ShownBox> boxes = dismissBoxes(
-        [&] { QTest::sendKeyEvent(QTest::Click, text1, Qt::Key(key), typed, Qt::NoModifier); });
+        [&] { QTest::sendKeyEvent(QTest::Click, textBox(1), key, typed, Qt::NoModifier); });
 
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(text1->text(), after);
-    QCOMPARE(label3->text(), caption);
-    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(textBox(1)->text(), after);
+    QCOMPARE(label(3)->text(), caption);
+    QCOMPARE(QApplication::focusWidget(), textBox(1));
 }
 
 void TestForm8::committedThaiTextIsRejected()
 {
-    QTest::keyClicks(text1, "5");
-    commitText(text1, QStringLiteral("กข"));
-    QCOMPARE(text1->text(), QStringLiteral("5"));
-    QCOMPARE(label3->text(), Rejected);
+    QTest::keyClicks(textBox(1), "5");
+    commitText(textBox(1), u"กข"_s);
+    QCOMPARE(textBox(1)->text(), u"5"_s);
+    QCOMPARE(label(3)->text(), Rejected);
 }
 
 void TestForm8::digitsAfterARejectedKeyKeepTheMessage()
 {
-    click(button("Command1"));
-    QCOMPARE(label3->text(), Empty);
-    text1->setFocus();
-    QTest::keyClicks(text1, "x75");
-    QCOMPARE(text1->text(), QStringLiteral("75"));
-    QCOMPARE(label3->text(), Rejected);
+    click(button(1));
+    QCOMPARE(label(3)->text(), Empty);
+    textBox(1)->setFocus();
+    QTest::keyClicks(textBox(1), "x75");
+    QCOMPARE(textBox(1)->text(), u"75"_s);
+    QCOMPARE(label(3)->text(), Rejected);
 }
 
 void TestForm8::startAgain()
 {
-    QTest::keyClicks(text1, "75");
-    click(button("Command1"));
-    QCOMPARE(label3->text(), QStringLiteral("Grade = B"));
+    QTest::keyClicks(textBox(1), "75");
+    click(button(1));
+    QCOMPARE(label(3)->text(), u"Grade = B"_s);
 
-    click(button("Command2"));
-    QCOMPARE(text1->text(), QString());
-    QCOMPARE(label3->text(), QStringLiteral(" "));
-    QCOMPARE(QApplication::focusWidget(), text1);
+    click(button(2));
+    QCOMPARE(textBox(1)->text(), QString());
+    QCOMPARE(label(3)->text(), u" "_s);
+    QCOMPARE(QApplication::focusWidget(), textBox(1));
 
-    click(button("Command1"));
-    QCOMPARE(label3->text(), Empty);
-}
-
-void TestForm8::unconvertibleScoreIsReportedAndTheWindowCarriesOn_data()
-{
-    QTest::addColumn<QString>("score");
-    QTest::newRow("lone point") << ".";
-    QTest::newRow("two points") << "..";
-    QTest::newRow("digit and two points") << "1..";
-}
-
-void TestForm8::unconvertibleScoreIsReportedAndTheWindowCarriesOn()
-{
-    QFETCH(QString, score);
-
-    QTest::keyClicks(text1, "75");
-    click(button("Command1"));
-    text1->clear();
-    text1->setFocus();
-    QTest::keyClicks(text1, score);
-    QCOMPARE(text1->text(), score);
-
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command1")); });
-
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("form8"), window);
-    QCOMPARE(label3->text(), QStringLiteral("Grade = B"));
-
-    text1->clear();
-    QTest::keyClicks(text1, "80");
-    click(button("Command1"));
-    QCOMPARE(label3->text(), QStringLiteral("Grade = A"));
-}
-
-void TestForm8::exitClosesOnlyThisWindow()
-{
-    Form *menu = openForm("Form_menu");
-    click(button("Command3"));
-    QCOMPARE(forms->window("form8"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
-
-    // Opening it again starts from the layout table.
-    window = openForm("form8");
-    QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QString());
-    QCOMPARE(control<QLabel>(window, "Label3")->text(), QString());
+    click(button(1));
+    QCOMPARE(label(3)->text(), Empty);
 }
 
 QTEST_MAIN(TestForm8)

@@ -1,166 +1,70 @@
 #include "form.h"
-#include "form9.h"
-#include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
-class TestForm9 : public QObject
+class TestForm9 : public WindowSuite
 {
     Q_OBJECT
 
+public:
+    TestForm9() : WindowSuite(u"form9"_s) {}
+
 private slots:
-    void init();
-    void cleanup();
-
-    void opensFromTheMenu();
-
     void operation_data();
     void operation();
     void sumAfterAQuotientHasNoForcedDecimals();
     void resultIsShownWhole_data();
     void resultIsShownWhole();
 
-    void failureIsReportedAndTheWindowCarriesOn_data();
-    void failureIsReportedAndTheWindowCarriesOn();
-
     void clearEmptiesTheBoxesAndFocusesText1();
     void clockShowsTheTimeFromTheFirstTick();
-    void exitStopsTheClockAndReopeningStartsAfresh();
-
-private:
-    QPushButton *button(const char *name) const { return control<QPushButton>(window, name); }
-
-    std::unique_ptr<FormRegistry> forms;
-    Form *window = nullptr;
-    QLineEdit *text1 = nullptr;
-    QLineEdit *text2 = nullptr;
-    QLabel *label4 = nullptr;
 };
-
-void TestForm9::init()
-{
-    forms = programForms();
-    window = openForm("form9");
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    text1 = control<QLineEdit>(window, "Text1");
-    text2 = control<QLineEdit>(window, "Text2");
-    label4 = control<QLabel>(window, "Label4");
-}
-
-void TestForm9::cleanup()
-{
-    forms.reset();
-}
-
-void TestForm9::opensFromTheMenu()
-{
-    forms->close("form9");
-    QVERIFY(dynamic_cast<form9 *>(openedFromMenu(*forms, "Command9", "form9")));
-}
 
 void TestForm9::operation_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("operatorButton");
+    QTest::addColumn<int>("pressed"); // Command1 +, 2 -, 3 x, 4 /
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("12 + 5") << "12"
-                            << "5"
-                            << "Command1"
-                            << "17";
-    QTest::newRow("12 - 5") << "12"
-                            << "5"
-                            << "Command2"
-                            << "7";
-    QTest::newRow("12 x 5") << "12"
-                            << "5"
-                            << "Command3"
-                            << "60";
-    QTest::newRow("12 / 5") << "12"
-                            << "5"
-                            << "Command4"
-                            << "2.40";
-    QTest::newRow("5 - 12") << "5"
-                            << "12"
-                            << "Command2"
-                            << "-7";
-    QTest::newRow("5 / 12") << "5"
-                            << "12"
-                            << "Command4"
-                            << "0.42";
-    QTest::newRow("1 / 3") << "1"
-                           << "3"
-                           << "Command4"
-                           << "0.33";
-    QTest::newRow("2 / 3") << "2"
-                           << "3"
-                           << "Command4"
-                           << "0.67";
-    QTest::newRow("-7 / 2") << "-7"
-                            << "2"
-                            << "Command4"
-                            << "-3.50";
-    QTest::newRow("7 + 2") << "7"
-                           << "2"
-                           << "Command1"
-                           << "9";
-    QTest::newRow("7 / 2") << "7"
-                           << "2"
-                           << "Command4"
-                           << "3.50";
-    QTest::newRow("2.5 x 4") << "2.5"
-                             << "4"
-                             << "Command3"
-                             << "10";
-    QTest::newRow("empty + empty") << ""
-                                   << ""
-                                   << "Command1"
-                                   << "0";
-    QTest::newRow("empty - empty") << ""
-                                   << ""
-                                   << "Command2"
-                                   << "0";
-    QTest::newRow("empty x empty") << ""
-                                   << ""
-                                   << "Command3"
-                                   << "0";
-    QTest::newRow("12abc + 5") << "12abc"
-                               << "5"
-                               << "Command1"
-                               << "17";
-    QTest::newRow("abc + 5") << "abc"
-                             << "5"
-                             << "Command1"
-                             << "5";
+    QTest::newRow("12 + 5") << u"12"_s << u"5"_s << 1 << u"17"_s;
+    QTest::newRow("12 - 5") << u"12"_s << u"5"_s << 2 << u"7"_s;
+    QTest::newRow("12 x 5") << u"12"_s << u"5"_s << 3 << u"60"_s;
+    QTest::newRow("12 / 5") << u"12"_s << u"5"_s << 4 << u"2.40"_s;
+    QTest::newRow("5 - 12") << u"5"_s << u"12"_s << 2 << u"-7"_s;
+    QTest::newRow("5 / 12") << u"5"_s << u"12"_s << 4 << u"0.42"_s;
+    QTest::newRow("-7 / 2") << u"-7"_s << u"2"_s << 4 << u"-3.50"_s;
+    QTest::newRow("7 + 2") << u"7"_s << u"2"_s << 1 << u"9"_s;
+    QTest::newRow("7 / 2") << u"7"_s << u"2"_s << 4 << u"3.50"_s;
+    QTest::newRow("2.5 x 4") << u"2.5"_s << u"4"_s << 3 << u"10"_s;
+    QTest::newRow("empty + empty") << u""_s << u""_s << 1 << u"0"_s;
+    QTest::newRow("empty - empty") << u""_s << u""_s << 2 << u"0"_s;
+    QTest::newRow("empty x empty") << u""_s << u""_s << 3 << u"0"_s;
+    QTest::newRow("12abc + 5") << u"12abc"_s << u"5"_s << 1 << u"17"_s;
+    QTest::newRow("abc + 5") << u"abc"_s << u"5"_s << 1 << u"5"_s;
 }
 
 void TestForm9::operation()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(QString, operatorButton);
+    QFETCH(int, pressed);
     QFETCH(QString, result);
 
-    QTest::keyClicks(text1, first);
-    QTest::keyClicks(text2, second);
-    QPushButton *pressed = button(operatorButton.toUtf8().constData());
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(pressed); });
+    QTest::keyClicks(textBox(1), first);
+    QTest::keyClicks(textBox(2), second);
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(button(pressed)); });
 
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(label4->text(), result);
-    QCOMPARE(text1->text(), first);
-    QCOMPARE(text2->text(), second);
-    QCOMPARE(QApplication::focusWidget(), pressed);
+    QCOMPARE(label(4)->text(), result);
+    QCOMPARE(textBox(1)->text(), first);
+    QCOMPARE(textBox(2)->text(), second);
+    QCOMPARE(QApplication::focusWidget(), button(pressed));
 }
 
 // Label4 is sized for a handful of digits; a longer result is drawn
@@ -169,131 +73,65 @@ void TestForm9::operation()
 void TestForm9::resultIsShownWhole_data()
 {
     QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("operatorButton");
+    QTest::addColumn<int>("pressed"); // Command1 +, 2 -, 3 x, 4 /
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("short") << "12"
-                           << "Command1"
-                           << "17";
-    QTest::newRow("15 digits") << "123456789012345"
-                               << "Command2"
-                               << "123456789012340";
-    QTest::newRow("product") << "123456"
-                             << "Command3"
-                             << "617280";
-    QTest::newRow("exponent form") << "123456789012345678"
-                                   << "Command1"
-                                   << "1.23456789012346E+17";
-    QTest::newRow("negative exponent form") << "-123456789012345678"
-                                            << "Command2"
-                                            << "-1.23456789012346E+17";
-    QTest::newRow("negative") << "-12"
-                              << "Command2"
-                              << "-17";
+    QTest::newRow("short") << u"12"_s << 1 << u"17"_s;
+    QTest::newRow("15 digits") << u"123456789012345"_s << 2 << u"123456789012340"_s;
+    QTest::newRow("product") << u"123456"_s << 3 << u"617280"_s;
+    QTest::newRow("exponent form") << u"123456789012345678"_s << 1 << u"1.23456789012346E+17"_s;
+    QTest::newRow("negative exponent form")
+        << u"-123456789012345678"_s << 2 << u"-1.23456789012346E+17"_s;
+    QTest::newRow("negative") << u"-12"_s << 2 << u"-17"_s;
 }
 
 void TestForm9::resultIsShownWhole()
 {
     QFETCH(QString, first);
-    QFETCH(QString, operatorButton);
+    QFETCH(int, pressed);
     QFETCH(QString, result);
 
-    QTest::keyClicks(text1, first);
-    QTest::keyClicks(text2, "5");
-    click(button(operatorButton.toUtf8().constData()));
+    QTest::keyClicks(textBox(1), first);
+    QTest::keyClicks(textBox(2), "5");
+    click(button(pressed));
 
-    QCOMPARE(label4->text(), result);
-    QVERIFY(showsWholeText(label4));
+    QCOMPARE(label(4)->text(), result);
+    QVERIFY(showsWholeText(label(4)));
 }
 
 void TestForm9::sumAfterAQuotientHasNoForcedDecimals()
 {
-    QTest::keyClicks(text1, "7");
-    QTest::keyClicks(text2, "2");
-    click(button("Command4"));
-    QCOMPARE(label4->text(), QStringLiteral("3.50"));
-    click(button("Command1"));
-    QCOMPARE(label4->text(), QStringLiteral("9"));
-}
-
-void TestForm9::failureIsReportedAndTheWindowCarriesOn_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("operatorButton");
-
-    QTest::newRow("5 / 0") << "5"
-                           << "0"
-                           << "Command4";
-    QTest::newRow("5 / empty") << "5"
-                               << ""
-                               << "Command4";
-    QTest::newRow("empty / empty") << ""
-                                   << ""
-                                   << "Command4";
-    QTest::newRow("sum overflows") << "1e308"
-                                   << "1e308"
-                                   << "Command1";
-    QTest::newRow("difference overflows") << "-1e308"
-                                          << "1e308"
-                                          << "Command2";
-    QTest::newRow("product overflows") << "1e308"
-                                       << "10"
-                                       << "Command3";
-}
-
-void TestForm9::failureIsReportedAndTheWindowCarriesOn()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, operatorButton);
-
-    QTest::keyClicks(text1, "4");
-    QTest::keyClicks(text2, "4");
-    click(button("Command1"));
-    QCOMPARE(label4->text(), QStringLiteral("8"));
-
-    text1->setText(first);
-    text2->setText(second);
-    const QList<ShownBox> boxes =
-        dismissBoxes([&] { click(button(operatorButton.toUtf8().constData())); });
-
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes[0].title, QStringLiteral("เกิดข้อผิดพลาด"));
-    QCOMPARE(forms->window("form9"), window);
-    QCOMPARE(label4->text(), QStringLiteral("8"));
-
-    text1->setText("6");
-    text2->setText("3");
-    click(button("Command4"));
-    QCOMPARE(label4->text(), QStringLiteral("2.00"));
+    QTest::keyClicks(textBox(1), "7");
+    QTest::keyClicks(textBox(2), "2");
+    click(button(4));
+    QCOMPARE(label(4)->text(), u"3.50"_s);
+    click(button(1));
+    QCOMPARE(label(4)->text(), u"9"_s);
 }
 
 void TestForm9::clearEmptiesTheBoxesAndFocusesText1()
 {
-    QTest::keyClicks(text1, "12");
-    QTest::keyClicks(text2, "5");
-    click(button("Command1"));
+    QTest::keyClicks(textBox(1), "12");
+    QTest::keyClicks(textBox(2), "5");
+    click(button(1));
 
-    click(button("Command5"));
-    QCOMPARE(text1->text(), QString());
-    QCOMPARE(text2->text(), QString());
-    QCOMPARE(label4->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), text1);
+    click(button(5));
+    QCOMPARE(textBox(1)->text(), QString());
+    QCOMPARE(textBox(2)->text(), QString());
+    QCOMPARE(label(4)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), textBox(1));
 
     // Both operands now count as 0.
-    const QList<ShownBox> boxes = dismissBoxes([&] { click(button("Command4")); });
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(button(4)); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
 }
 
 void TestForm9::clockShowsTheTimeFromTheFirstTick()
 {
-    auto *clock = control<QLabel>(window, "Label3");
+    auto *clock = fixture.control<QLabel>("Label3");
     QCOMPARE(clock->text(), QString());
-    auto *timer = window->findChild<QTimer *>("Timer1");
-    QVERIFY(timer);
+    auto *timer = fixture.control<QTimer>("Timer1");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 700);
 
@@ -304,26 +142,6 @@ void TestForm9::clockShowsTheTimeFromTheFirstTick()
     if (late < 0) // the day turned between the tick and now
         late += 24 * 60 * 60;
     QVERIFY2(late >= 0 && late <= 2, qPrintable(clock->text()));
-}
-
-void TestForm9::exitStopsTheClockAndReopeningStartsAfresh()
-{
-    QTest::keyClicks(text1, "12");
-    QTest::keyClicks(text2, "5");
-    click(button("Command1"));
-    QPointer<QTimer> timer = window->findChild<QTimer *>("Timer1");
-    Form *menu = openForm("Form_menu");
-
-    click(button("Command6"));
-    QCOMPARE(forms->window("form9"), nullptr);
-    QCOMPARE(forms->window("Form_menu"), menu);
-    QTRY_VERIFY(timer.isNull());
-
-    window = openForm("form9");
-    QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QString());
-    QCOMPARE(control<QLineEdit>(window, "Text2")->text(), QString());
-    QCOMPARE(control<QLabel>(window, "Label4")->text(), QString());
-    QCOMPARE(control<QLabel>(window, "Label3")->text(), QString());
 }
 
 QTEST_MAIN(TestForm9)

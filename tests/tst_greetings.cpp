@@ -2,7 +2,6 @@
 
 #include "form.h"
 #include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -10,14 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <memory>
 
 namespace {
 
@@ -38,14 +35,11 @@ QString nameOf(int length)
 
 } // namespace
 
-class GreetingsTest : public QObject
+class GreetingsTest : public WindowSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void form1GreetsWithNamesAsTyped_data();
     void form1GreetsWithNamesAsTyped();
     void form1ShowsOneBoxPerPress();
@@ -59,32 +53,7 @@ private slots:
     void form2StartAgainEmptiesLabelAndName();
     void form2ReopensWithDesignedCaption();
     void form2ButtonsShowTheirPictures();
-
-private:
-    Form *reopen(const QString &name);
-
-    std::unique_ptr<FormRegistry> forms;
 };
-
-void GreetingsTest::init()
-{
-    forms = programForms();
-}
-
-void GreetingsTest::cleanup()
-{
-    forms.reset();
-}
-
-Form *GreetingsTest::reopen(const QString &name)
-{
-    QPointer<Form> old = forms->window(name);
-    old->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (old)
-        qFatal("%s outlived its close", qPrintable(name));
-    return openForm(name);
-}
 
 void GreetingsTest::form1GreetsWithNamesAsTyped_data()
 {
@@ -92,24 +61,12 @@ void GreetingsTest::form1GreetsWithNamesAsTyped_data()
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("greeting");
 
-    QTest::newRow("both names") << "สมชาย"
-                                << "ใจดี"
-                                << "ยินดีต้อนรับ คุณสมชาย  ใจดี";
-    QTest::newRow("no names") << ""
-                              << ""
-                              << "ยินดีต้อนรับ คุณ  ";
-    QTest::newRow("first name only") << "สมชาย"
-                                     << ""
-                                     << "ยินดีต้อนรับ คุณสมชาย  ";
-    QTest::newRow("surname only") << ""
-                                  << "ใจดี"
-                                  << "ยินดีต้อนรับ คุณ  ใจดี";
-    QTest::newRow("blanks kept") << " สมชาย "
-                                 << "  ใจดี "
-                                 << "ยินดีต้อนรับ คุณ สมชาย     ใจดี ";
-    QTest::newRow("latin names") << "Ann"
-                                 << "Lee"
-                                 << "ยินดีต้อนรับ คุณAnn  Lee";
+    QTest::newRow("both names") << u"สมชาย"_s << u"ใจดี"_s << u"ยินดีต้อนรับ คุณสมชาย  ใจดี"_s;
+    QTest::newRow("no names") << u""_s << u""_s << u"ยินดีต้อนรับ คุณ  "_s;
+    QTest::newRow("first name only") << u"สมชาย"_s << u""_s << u"ยินดีต้อนรับ คุณสมชาย  "_s;
+    QTest::newRow("surname only") << u""_s << u"ใจดี"_s << u"ยินดีต้อนรับ คุณ  ใจดี"_s;
+    QTest::newRow("blanks kept") << u" สมชาย "_s << u"  ใจดี "_s << u"ยินดีต้อนรับ คุณ สมชาย     ใจดี "_s;
+    QTest::newRow("latin names") << u"Ann"_s << u"Lee"_s << u"ยินดีต้อนรับ คุณAnn  Lee"_s;
 }
 
 void GreetingsTest::form1GreetsWithNamesAsTyped()
@@ -118,14 +75,13 @@ void GreetingsTest::form1GreetsWithNamesAsTyped()
     QFETCH(QString, surname);
     QFETCH(QString, greeting);
 
-    Form *form = openForm("form1");
-    auto *text1 = control<QLineEdit>(form, "Text1");
-    auto *text2 = control<QLineEdit>(form, "Text2");
+    Form *form = fixture.open(u"form1"_s);
+    auto *text1 = textBox(1);
+    auto *text2 = textBox(2);
     typeText(text1, first);
     commitText(text2, surname);
 
-    const QList<ShownBox> boxes =
-        dismissBoxes([&] { click(control<QAbstractButton>(form, "Command1")); });
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(button(1)); });
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, greeting);
@@ -134,15 +90,15 @@ void GreetingsTest::form1GreetsWithNamesAsTyped()
     QCOMPARE(boxes[0].buttons.size(), 1);
     QCOMPARE(text1->text(), first);
     QCOMPARE(text2->text(), surname);
-    QCOMPARE(forms->window("form1"), form);
+    QCOMPARE(fixture.forms().window(u"form1"_s), form);
 }
 
 void GreetingsTest::form1ShowsOneBoxPerPress()
 {
-    Form *form = openForm("form1");
-    auto *text2 = control<QLineEdit>(form, "Text2");
-    auto *command1 = control<QAbstractButton>(form, "Command1");
-    typeText(control<QLineEdit>(form, "Text1"), "นิด");
+    fixture.open(u"form1"_s);
+    auto *text2 = textBox(2);
+    auto *command1 = button(1);
+    typeText(textBox(1), "นิด");
     typeText(text2, "ดี");
 
     const QList<ShownBox> boxes = dismissBoxes([&] {
@@ -158,14 +114,14 @@ void GreetingsTest::form1ShowsOneBoxPerPress()
 
 void GreetingsTest::form1EnterClicksNothing()
 {
-    Form *form = openForm("form1");
+    Form *form = fixture.open(u"form1"_s);
     const QList<ShownBox> boxes = dismissBoxes([&] {
-        QTest::keyClick(control<QLineEdit>(form, "Text1"), Qt::Key_Return);
-        QTest::keyClick(control<QLineEdit>(form, "Text2"), Qt::Key_Enter);
-        QTest::keyClick(control<QLineEdit>(form, "Text2"), Qt::Key_Escape);
+        QTest::keyClick(textBox(1), Qt::Key_Return);
+        QTest::keyClick(textBox(2), Qt::Key_Enter);
+        QTest::keyClick(textBox(2), Qt::Key_Escape);
     });
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(forms->window("form1"), form);
+    QCOMPARE(fixture.forms().window(u"form1"_s), form);
 }
 
 void GreetingsTest::form1GreetingBoxFitsTheScreen_data()
@@ -173,7 +129,7 @@ void GreetingsTest::form1GreetingBoxFitsTheScreen_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("scrolls");
 
-    QTest::newRow("short names") << "สมชาย" << false;
+    QTest::newRow("short names") << u"สมชาย"_s << false;
     // Fits the screen spread across its width, not in QMessageBox's label.
     QTest::newRow("names of a few screens") << nameOf(2000) << true;
     QTest::newRow("longest names") << nameOf(32767) << true;
@@ -187,9 +143,9 @@ void GreetingsTest::form1GreetingBoxFitsTheScreen()
     QFETCH(QString, name);
     QFETCH(bool, scrolls);
 
-    Form *form = openForm("form1");
-    auto *text1 = control<QLineEdit>(form, "Text1");
-    auto *text2 = control<QLineEdit>(form, "Text2");
+    fixture.open(u"form1"_s);
+    auto *text1 = textBox(1);
+    auto *text2 = textBox(2);
     commitText(text1, name);
     commitText(text2, name);
     QCOMPARE(text1->text(), name);
@@ -231,7 +187,7 @@ void GreetingsTest::form1GreetingBoxFitsTheScreen()
     });
     watcher.start();
     clock.start();
-    click(control<QAbstractButton>(form, "Command1"));
+    click(button(1));
 
     QVERIFY(seen.ms >= 0);
     QVERIFY2(seen.ms < BoxAppearsWithinMs, qPrintable(QString::number(seen.ms) + " ms"));
@@ -249,12 +205,9 @@ void GreetingsTest::form2GreetsInLabel_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("greeting");
 
-    QTest::newRow("name") << "สมหญิง รักเรียน"
-                          << "สวัสดีครับ คุณสมหญิง รักเรียน";
-    QTest::newRow("no name") << ""
-                             << "สวัสดีครับ คุณ";
-    QTest::newRow("blanks kept") << "  นิด "
-                                 << "สวัสดีครับ คุณ  นิด ";
+    QTest::newRow("name") << u"สมหญิง รักเรียน"_s << u"สวัสดีครับ คุณสมหญิง รักเรียน"_s;
+    QTest::newRow("no name") << u""_s << u"สวัสดีครับ คุณ"_s;
+    QTest::newRow("blanks kept") << u"  นิด "_s << u"สวัสดีครับ คุณ  นิด "_s;
 }
 
 void GreetingsTest::form2GreetsInLabel()
@@ -262,25 +215,24 @@ void GreetingsTest::form2GreetsInLabel()
     QFETCH(QString, name);
     QFETCH(QString, greeting);
 
-    Form *form = openForm("form2");
-    auto *label2 = control<QLabel>(form, "Label2");
+    fixture.open(u"form2"_s);
+    auto *label2 = label(2);
     QCOMPARE(label2->text(), "Label2");
-    commitText(control<QLineEdit>(form, "Text1"), name);
+    commitText(textBox(1), name);
 
-    const QList<ShownBox> boxes =
-        dismissBoxes([&] { click(control<QAbstractButton>(form, "Command1")); });
+    const QList<ShownBox> boxes = dismissBoxes([&] { click(button(1)); });
 
     QVERIFY(boxes.isEmpty());
     QCOMPARE(label2->text(), greeting);
-    QCOMPARE(control<QLineEdit>(form, "Text1")->text(), name);
+    QCOMPARE(textBox(1)->text(), name);
 }
 
 void GreetingsTest::form2RepeatedPressShowsOneGreeting()
 {
-    Form *form = openForm("form2");
-    auto *text1 = control<QLineEdit>(form, "Text1");
-    auto *command1 = control<QAbstractButton>(form, "Command1");
-    auto *label2 = control<QLabel>(form, "Label2");
+    fixture.open(u"form2"_s);
+    auto *text1 = textBox(1);
+    auto *command1 = button(1);
+    auto *label2 = label(2);
 
     typeText(text1, "แดง");
     click(command1);
@@ -294,17 +246,17 @@ void GreetingsTest::form2RepeatedPressShowsOneGreeting()
 
 void GreetingsTest::form2StartAgainEmptiesLabelAndName()
 {
-    Form *form = openForm("form2");
-    auto *text1 = control<QLineEdit>(form, "Text1");
-    auto *command2 = control<QAbstractButton>(form, "Command2");
-    auto *label2 = control<QLabel>(form, "Label2");
+    fixture.open(u"form2"_s);
+    auto *text1 = textBox(1);
+    auto *command2 = button(2);
+    auto *label2 = label(2);
 
     // From the designed caption straight to empty, without a greeting first.
     click(command2);
     QCOMPARE(label2->text(), "");
 
     typeText(text1, "แดง");
-    click(control<QAbstractButton>(form, "Command1"));
+    click(button(1));
     click(command2);
     QCOMPARE(label2->text(), "");
     QCOMPARE(text1->text(), "");
@@ -316,14 +268,14 @@ void GreetingsTest::form2StartAgainEmptiesLabelAndName()
 
 void GreetingsTest::form2ReopensWithDesignedCaption()
 {
-    Form *form = openForm("form2");
-    typeText(control<QLineEdit>(form, "Text1"), "แดง");
-    click(control<QAbstractButton>(form, "Command1"));
+    fixture.open(u"form2"_s);
+    typeText(textBox(1), "แดง");
+    click(button(1));
 
-    form = reopen("form2");
+    fixture.reopen();
 
-    QCOMPARE(control<QLabel>(form, "Label2")->text(), "Label2");
-    QCOMPARE(control<QLineEdit>(form, "Text1")->text(), "");
+    QCOMPARE(label(2)->text(), "Label2");
+    QCOMPARE(textBox(1)->text(), "");
 }
 
 // The pencil shows its yellow and the pie chart its green on the real
@@ -331,9 +283,9 @@ void GreetingsTest::form2ReopensWithDesignedCaption()
 // have a transparent field around their subject.
 void GreetingsTest::form2ButtonsShowTheirPictures()
 {
-    Form *form = openForm("form2");
-    auto *pencil = control<QToolButton>(form, "Command1");
-    auto *pie = control<QToolButton>(form, "Command2");
+    fixture.open(u"form2"_s);
+    auto *pencil = fixture.control<QToolButton>("Command1");
+    auto *pie = fixture.control<QToolButton>("Command2");
     QCOMPARE(pencil->text(), "");
     QCOMPARE(pie->text(), "เริ่มใหม่");
     QCOMPARE(pencil->iconSize(), QSize(59, 54));

@@ -3,7 +3,6 @@
 
 #include "form.h"
 #include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -13,7 +12,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -46,14 +44,14 @@ void pick(QListWidget *list, const QString &day)
 
 } // namespace
 
-class ListsTest : public QObject
+class ListsTest : public WindowSuite
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    ListsTest() : WindowSuite(u"form5"_s) {}
 
+private slots:
     void opensWithDaysAndMonths();
     void monthsAddedOncePerBuilding();
     void dayPickShowsInLabel1_data();
@@ -62,54 +60,37 @@ private slots:
     void monthPickedWithMouseShowsInLabel2();
     void typedTextLeavesLabel2_data();
     void typedTextLeavesLabel2();
-
-private:
-    std::unique_ptr<FormRegistry> forms;
 };
-
-void ListsTest::init()
-{
-    forms = programForms();
-}
-
-void ListsTest::cleanup()
-{
-    forms.reset();
-}
 
 void ListsTest::opensWithDaysAndMonths()
 {
-    Form *form = openForm("form5");
-    auto *combo = control<QComboBox>(form, "Combo1");
-    auto *list = control<QListWidget>(form, "List1");
+    auto *combo = fixture.control<QComboBox>("Combo1");
+    auto *list = fixture.control<QListWidget>("List1");
 
     QCOMPARE(entries(combo), Months);
     QCOMPARE(combo->currentText(), "กรุณาเลือก");
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(entries(list), Days);
     QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(control<QLabel>(form, "Label1")->text(), "");
-    QCOMPARE(control<QLabel>(form, "Label2")->text(), "");
+    QCOMPARE(label(1)->text(), "");
+    QCOMPARE(label(2)->text(), "");
 }
 
 // Opening from the menu while the window is open only brings it to the
 // front; closing it and opening it again builds it, and loads it, afresh.
 void ListsTest::monthsAddedOncePerBuilding()
 {
-    Form *menu = openForm("Form_menu");
-    auto *command5 = control<QAbstractButton>(menu, "Command5");
+    QPointer<Form> form = fixture.window();
+    auto *command5 = control<QAbstractButton>(openForm(u"Form_menu"_s), "Command5");
     click(command5);
-    QPointer<Form> form = forms->window("form5");
-    QVERIFY(form);
-    click(command5);
-    QCOMPARE(forms->window("form5"), form.data());
-    QCOMPARE(entries(control<QComboBox>(form, "Combo1")), Months);
+    QCOMPARE(fixture.forms().window(u"form5"_s), form.data());
+    QCOMPARE(entries(fixture.control<QComboBox>("Combo1")), Months);
 
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!form);
     click(command5);
-    form = forms->window("form5");
+    form = fixture.forms().window(u"form5"_s);
     QVERIFY(form);
     QCOMPARE(entries(control<QComboBox>(form, "Combo1")), Months);
     QCOMPARE(entries(control<QListWidget>(form, "List1")), Days);
@@ -128,21 +109,19 @@ void ListsTest::dayPickShowsInLabel1()
 {
     QFETCH(QStringList, picks);
 
-    Form *form = openForm("form5");
-    auto *list = control<QListWidget>(form, "List1");
+    auto *list = fixture.control<QListWidget>("List1");
     for (const QString &day : picks)
         pick(list, day);
 
-    QCOMPARE(control<QLabel>(form, "Label1")->text(), picks.last());
-    QCOMPARE(control<QLabel>(form, "Label2")->text(), "");
-    QCOMPARE(control<QComboBox>(form, "Combo1")->currentText(), "กรุณาเลือก");
+    QCOMPARE(label(1)->text(), picks.last());
+    QCOMPARE(label(2)->text(), "");
+    QCOMPARE(fixture.control<QComboBox>("Combo1")->currentText(), "กรุณาเลือก");
 }
 
 void ListsTest::monthPickedWithKeysShowsInLabel2()
 {
-    Form *form = openForm("form5");
-    auto *combo = control<QComboBox>(form, "Combo1");
-    auto *label2 = control<QLabel>(form, "Label2");
+    auto *combo = fixture.control<QComboBox>("Combo1");
+    auto *label2 = label(2);
 
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(label2->text(), "มกราคม");
@@ -152,13 +131,12 @@ void ListsTest::monthPickedWithKeysShowsInLabel2()
     QCOMPARE(combo->currentText(), "เมษายน");
     QTest::keyClick(combo, Qt::Key_Up);
     QCOMPARE(label2->text(), "มีนาคม");
-    QCOMPARE(control<QLabel>(form, "Label1")->text(), "");
+    QCOMPARE(label(1)->text(), "");
 }
 
 void ListsTest::monthPickedWithMouseShowsInLabel2()
 {
-    Form *form = openForm("form5");
-    auto *combo = control<QComboBox>(form, "Combo1");
+    auto *combo = fixture.control<QComboBox>("Combo1");
     combo->showPopup();
     QAbstractItemView *view = combo->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
@@ -168,9 +146,9 @@ void ListsTest::monthPickedWithMouseShowsInLabel2()
     const QRect entry = view->visualRect(view->model()->index(3, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
 
-    QTRY_COMPARE(control<QLabel>(form, "Label2")->text(), "เมษายน");
+    QTRY_COMPARE(label(2)->text(), "เมษายน");
     QCOMPARE(combo->currentText(), "เมษายน");
-    QCOMPARE(control<QLabel>(form, "Label1")->text(), "");
+    QCOMPARE(label(1)->text(), "");
 }
 
 void ListsTest::typedTextLeavesLabel2_data()
@@ -178,10 +156,10 @@ void ListsTest::typedTextLeavesLabel2_data()
     QTest::addColumn<bool>("pickFirst");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("free text") << false << "ธันวาคม";
-    QTest::newRow("a month of the list") << false << "มีนาคม";
-    QTest::newRow("free text after a pick") << true << "ธันวาคม";
-    QTest::newRow("a month of the list after a pick") << true << "มีนาคม";
+    QTest::newRow("free text") << false << u"ธันวาคม"_s;
+    QTest::newRow("a month of the list") << false << u"มีนาคม"_s;
+    QTest::newRow("free text after a pick") << true << u"ธันวาคม"_s;
+    QTest::newRow("a month of the list after a pick") << true << u"มีนาคม"_s;
 }
 
 void ListsTest::typedTextLeavesLabel2()
@@ -189,9 +167,8 @@ void ListsTest::typedTextLeavesLabel2()
     QFETCH(bool, pickFirst);
     QFETCH(QString, typed);
 
-    Form *form = openForm("form5");
-    auto *combo = control<QComboBox>(form, "Combo1");
-    auto *label2 = control<QLabel>(form, "Label2");
+    auto *combo = fixture.control<QComboBox>("Combo1");
+    auto *label2 = label(2);
     if (pickFirst)
         QTest::keyClick(combo, Qt::Key_Down);
     const QString before = label2->text();

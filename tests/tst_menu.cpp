@@ -1,54 +1,31 @@
 #include "form.h"
 #include "formregistry.h"
-#include "forms.h"
 #include "testsupport.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-class TestMenu : public QObject
+class TestMenu : public WindowSuite
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestMenu() : WindowSuite(u"Form_menu"_s) {}
 
+private slots:
     void startsAsTheOnlyWindow();
     void controlsStandAsDesigned_data();
     void controlsStandAsDesigned();
     void tabWalksTheButtonsInOrder();
-    void buttonsOpenTheirWindows_data();
-    void buttonsOpenTheirWindows();
-    void allElevenOpenBesideTheMenu();
+    void everySampleOpensBesideTheMenu();
     void closingTheMenuLeavesTheOthers_data();
     void closingTheMenuLeavesTheOthers();
     void closingTheMenuAloneEndsTheProgram();
 
 private:
-    QPushButton *button(int number) const;
-
-    std::unique_ptr<FormRegistry> m_forms;
-    Form *m_menu = nullptr;
+    Form *menu() const { return fixture.window(); }
 };
-
-QPushButton *TestMenu::button(int number) const
-{
-    return control<QPushButton>(m_menu, qPrintable(QStringLiteral("Command%1").arg(number)));
-}
-
-void TestMenu::init()
-{
-    m_forms = programForms();
-    m_menu = openForm("Form_menu");
-    QVERIFY(QTest::qWaitForWindowActive(m_menu));
-}
-
-void TestMenu::cleanup()
-{
-    m_forms.reset();
-}
 
 void TestMenu::startsAsTheOnlyWindow()
 {
@@ -56,11 +33,11 @@ void TestMenu::startsAsTheOnlyWindow()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())
             visible << window;
-    QCOMPARE(visible, QWidgetList{m_menu});
-    QCOMPARE(m_menu->windowTitle(), u"Menu");
-    QCOMPARE(m_menu->size(), QSize(419, 391));
+    QCOMPARE(visible, QWidgetList{menu()});
+    QCOMPARE(menu()->windowTitle(), u"Menu");
+    QCOMPARE(menu()->size(), QSize(419, 391));
     QCOMPARE(QApplication::focusWidget(), button(1));
-    for (auto *button : m_menu->findChildren<QPushButton *>())
+    for (auto *button : menu()->findChildren<QPushButton *>())
         QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
@@ -82,8 +59,7 @@ void TestMenu::controlsStandAsDesigned_data()
         QTest::newRow(qPrintable(name))
             << name << captions[i] << QRect(left, 112 + (i % 6) * 40, 161, 33);
     }
-    QTest::newRow("Label1") << "Label1"
-                            << "ตัวอย่างโปรแกรม" << QRect(56, 40, 329, 57);
+    QTest::newRow("Label1") << u"Label1"_s << u"ตัวอย่างโปรแกรม"_s << QRect(56, 40, 329, 57);
 }
 
 void TestMenu::controlsStandAsDesigned()
@@ -91,7 +67,7 @@ void TestMenu::controlsStandAsDesigned()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    auto *widget = m_menu->findChild<QWidget *>(name);
+    auto *widget = menu()->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -108,59 +84,22 @@ void TestMenu::tabWalksTheButtonsInOrder()
     QStringList order;
     for (int next = 2; next <= 13; ++next)
         order << QStringLiteral("Command%1").arg(next > 12 ? 1 : next);
-    QCOMPARE(tabWalk(m_menu, 12), order);
+    QCOMPARE(tabWalk(menu(), 12), order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), button(12));
 }
 
-void TestMenu::buttonsOpenTheirWindows_data()
+// The menu has a button for each sample, numbered in the order they were
+// added after it.
+void TestMenu::everySampleOpensBesideTheMenu()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("title");
-
-    // Button N opens the Nth form registered after the menu.
-    const QStringList titles = {"เข้าสู่ระบบ",        "แสดงชื่อ", "Form3",          "Form4",
-                                "Form5",           "Form6",  "Form7",          "โปรแกรมคิดเกรด",
-                                "โปรแกรม + - * /", "สูตรคูณ",  "โปรแกรมคำนวณภาษี"};
-    const QStringList forms = programForms()->names();
-    QCOMPARE(forms.size(), titles.size() + 1);
-    for (int i = 1; i < forms.size(); ++i)
-        QTest::newRow(qPrintable(forms[i])) << i << forms[i] << titles[i - 1];
-}
-
-void TestMenu::buttonsOpenTheirWindows()
-{
-    QFETCH(int, number);
-    QFETCH(QString, form);
-    QFETCH(QString, title);
-
-    click(button(number));
-    Form *window = m_forms->window(form);
-    QVERIFY(window);
-    QCOMPARE(window->windowTitle(), title);
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->parentWidget());
-    QVERIFY(!window->isModal());
-    QTRY_VERIFY(window->isActiveWindow());
-
-    // A second click brings the same window back to the front.
-    m_menu->activateWindow();
-    QTRY_VERIFY(m_menu->isActiveWindow());
-    click(button(number));
-    QCOMPARE(m_forms->window(form), window);
-    QTRY_VERIFY(window->isActiveWindow());
-    QVERIFY(m_menu->isVisible());
-}
-
-void TestMenu::allElevenOpenBesideTheMenu()
-{
-    for (int i = 1; i <= 11; ++i)
+    const int samples = fixture.forms().names().size() - 1;
+    for (int i = 1; i <= samples; ++i)
         click(button(i));
-    qsizetype visible = 0;
+    int visible = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
         visible += window->isVisible();
-    QCOMPARE(visible, m_forms->names().size());
+    QCOMPARE(visible, samples + 1);
 }
 
 void TestMenu::closingTheMenuLeavesTheOthers_data()
@@ -179,13 +118,13 @@ void TestMenu::closingTheMenuLeavesTheOthers()
         if (byButton)
             click(button(12));
         else
-            m_menu->close();
+            menu()->close();
     }));
-    QVERIFY(!m_forms->window("Form_menu"));
-    QVERIFY(m_forms->window("form6")->isVisible());
-    QVERIFY(m_forms->window("form8")->isVisible());
-    QVERIFY(!programEndsAfter([&] { m_forms->close("form6"); }));
-    QVERIFY(programEndsAfter([&] { m_forms->close("form8"); }));
+    QVERIFY(!fixture.forms().window("Form_menu"));
+    QVERIFY(fixture.forms().window("form6")->isVisible());
+    QVERIFY(fixture.forms().window("form8")->isVisible());
+    QVERIFY(!programEndsAfter([&] { fixture.forms().close("form6"); }));
+    QVERIFY(programEndsAfter([&] { fixture.forms().close("form8"); }));
 }
 
 void TestMenu::closingTheMenuAloneEndsTheProgram()

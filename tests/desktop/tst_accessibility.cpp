@@ -141,15 +141,15 @@ void TestAccessibility::controlsHaveRoleAndName_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("window") << "" << QAccessible::Client << "ตัวควบคุม";
-    QTest::newRow("command button") << "Command1" << QAccessible::PushButton << "ตกลง";
-    QTest::newRow("picture button") << "Command2" << QAccessible::PushButton << "แสดงคำทักทาย";
-    QTest::newRow("label") << "Label1" << QAccessible::StaticText << "ชื่อของคุณ";
-    QTest::newRow("check box") << "Check1" << QAccessible::CheckBox << "ตัวหนา";
-    QTest::newRow("option button") << "Option1" << QAccessible::RadioButton << "ตัวเอียง";
-    QTest::newRow("combo box") << "Combo1" << QAccessible::ComboBox << "มกราคม";
-    QTest::newRow("list box") << "List1" << QAccessible::List << "";
-    QTest::newRow("frame") << "Frame1" << QAccessible::Grouping << "แบบตัวอักษร";
+    QTest::newRow("window") << u""_s << QAccessible::Client << u"ตัวควบคุม"_s;
+    QTest::newRow("command button") << u"Command1"_s << QAccessible::PushButton << u"ตกลง"_s;
+    QTest::newRow("picture button") << u"Command2"_s << QAccessible::PushButton << u"แสดงคำทักทาย"_s;
+    QTest::newRow("label") << u"Label1"_s << QAccessible::StaticText << u"ชื่อของคุณ"_s;
+    QTest::newRow("check box") << u"Check1"_s << QAccessible::CheckBox << u"ตัวหนา"_s;
+    QTest::newRow("option button") << u"Option1"_s << QAccessible::RadioButton << u"ตัวเอียง"_s;
+    QTest::newRow("combo box") << u"Combo1"_s << QAccessible::ComboBox << u"มกราคม"_s;
+    QTest::newRow("list box") << u"List1"_s << QAccessible::List << u""_s;
+    QTest::newRow("frame") << u"Frame1"_s << QAccessible::Grouping << u"แบบตัวอักษร"_s;
 }
 
 void TestAccessibility::controlsHaveRoleAndName()
@@ -167,10 +167,8 @@ void TestAccessibility::textBoxesExposeTheirText_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("single line") << "Text1"
-                                 << "สมชาย";
-    QTest::newRow("multi-line") << "Text2"
-                                << "บรรทัดแรก";
+    QTest::newRow("single line") << u"Text1"_s << u"สมชาย"_s;
+    QTest::newRow("multi-line") << u"Text2"_s << u"บรรทัดแรก"_s;
 }
 
 // A text box's name would go stale as the learner types: what it holds is
@@ -212,13 +210,10 @@ void TestAccessibility::boxesAreAlertsWithTheirText_data()
     QTest::addColumn<bool>("fail");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plain") << 0 << false << "แจ้งให้ทราบ"
-                           << "บันทึกแล้ว";
-    QTest::newRow("question") << 32 << false << "แจ้งให้ทราบ"
-                              << "บันทึกแล้ว";
-    QTest::newRow("warning") << 48 << false << "แจ้งให้ทราบ"
-                             << "บันทึกแล้ว";
-    QTest::newRow("error") << 0 << true << "เกิดข้อผิดพลาด"
+    QTest::newRow("plain") << 0 << false << u"แจ้งให้ทราบ"_s << u"บันทึกแล้ว"_s;
+    QTest::newRow("question") << 32 << false << u"แจ้งให้ทราบ"_s << u"บันทึกแล้ว"_s;
+    QTest::newRow("warning") << 48 << false << u"แจ้งให้ทราบ"_s << u"บันทึกแล้ว"_s;
+    QTest::newRow("error") << 0 << true << u"เกิดข้อผิดพลาด"_s
                            << Failure(Failure::Cause::NotANumber).message();
 }
 

@@ -111,8 +111,7 @@ void TestHighDpi::buttonPictureAtDesignedSize()
 void TestHighDpi::everyWindowDrawnAtTwiceItsSize_data()
 {
     QTest::addColumn<QString>("form");
-    const auto forms = programForms();
-    for (const QString &form : forms->names())
+    for (const QString &form : programForms()->names())
         QTest::newRow(qPrintable(form)) << form;
 }
 

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
@@ -48,13 +50,6 @@ std::unique_ptr<FormRegistry> programForms()
     return forms;
 }
 
-Form *openedFromMenu(FormRegistry &forms, const char *button, const QString &form)
-{
-    Form *menu = openForm(QStringLiteral("Form_menu"));
-    click(control<QAbstractButton>(menu, button));
-    return forms.window(form);
-}
-
 QStringList tabWalk(QWidget *window, int presses)
 {
     const auto focused = [window] {
@@ -80,6 +75,69 @@ Form *openForm(const QString &name)
     if (!QTest::qWaitForWindowExposed(form))
         qFatal("%s was not shown", qPrintable(name));
     return form;
+}
+
+WindowFixture::WindowFixture() = default;
+
+WindowFixture::~WindowFixture() = default;
+
+Form *WindowFixture::open(const QString &form)
+{
+    close();
+    m_forms = programForms();
+    m_form = form;
+    return activated(openForm(form));
+}
+
+Form *WindowFixture::reopen()
+{
+    QPointer<Form> old = m_window;
+    m_forms->close(m_form);
+    // A closed window is deleted once control is back in the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (old)
+        QTest::qFail(qPrintable(m_form + u" outlived its close"_s), __FILE__, __LINE__);
+    return activated(openForm(m_form));
+}
+
+void WindowFixture::close()
+{
+    m_window = nullptr;
+    m_forms.reset();
+}
+
+QAbstractButton *WindowFixture::button(int number) const
+{
+    return control<QAbstractButton>(qPrintable(u"Command%1"_s.arg(number)));
+}
+
+QLineEdit *WindowFixture::textBox(int number) const
+{
+    return control<QLineEdit>(qPrintable(u"Text%1"_s.arg(number)));
+}
+
+QLabel *WindowFixture::label(int number) const
+{
+    return control<QLabel>(qPrintable(u"Label%1"_s.arg(number)));
+}
+
+Form *WindowFixture::activated(Form *window)
+{
+    m_window = window;
+    if (!QTest::qWaitForWindowActive(window))
+        QTest::qFail(qPrintable(m_form + u" did not become active"_s), __FILE__, __LINE__);
+    return window;
+}
+
+void WindowSuite::init()
+{
+    if (!m_form.isEmpty())
+        fixture.open(m_form);
+}
+
+void WindowSuite::cleanup()
+{
+    fixture.close();
 }
 
 bool programEndsAfter(const std::function<void()> &action)

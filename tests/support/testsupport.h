@@ -1,15 +1,23 @@
 #pragma once
 
+#include "form.h"
+
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-class Form;
 class FormRegistry;
-class QAbstractButton;
 class QLabel;
+class QLineEdit;
+
+// Data rows write their strings as u"12"_s, Qt's QString literal: clang-format
+// keeps a row of those on one line, where it gives each plain string literal
+// a line of its own.
+using namespace Qt::StringLiterals;
 
 // What one modal message box showed before the test dismissed it.
 struct ShownBox
@@ -30,10 +38,6 @@ std::unique_ptr<FormRegistry> programForms();
 // Opens the form through the current registry and waits until it is shown.
 Form *openForm(const QString &name);
 
-// Opens the menu, clicks the button and returns the window the form then
-// has, or nullptr.
-Form *openedFromMenu(FormRegistry &forms, const char *button, const QString &form);
-
 // Presses Tab that many times from the focused control and returns the
 // names of the controls the focus visits: an editable combo box for its text
 // field, the window itself where no control takes the focus.
@@ -44,11 +48,80 @@ QStringList tabWalk(QWidget *window, int presses);
 template <typename T>
 T *control(const QWidget *window, const char *name)
 {
+    if (!window)
+        qFatal("no window to find %s in", name);
     T *child = window->findChild<T *>(QString::fromUtf8(name));
     if (!child)
         qFatal("no control %s in %s", name, qPrintable(window->objectName()));
     return child;
 }
+
+// The program's forms with one window open, as a test of that window starts.
+// Each open() builds the forms afresh, so that nothing one test left open or
+// typed reaches the next.
+class WindowFixture
+{
+public:
+    WindowFixture();
+    ~WindowFixture();
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
+
+    // Closes every window, builds the program's forms afresh and opens the
+    // form's window; the test fails when the window does not become active.
+    Form *open(const QString &form);
+    // Closes the window, if it is still open, lets it be destroyed, and opens
+    // the form afresh.
+    Form *reopen();
+    // Closes every window and forgets the forms.
+    void close();
+
+    // The window open() or reopen() opened, or nullptr once it has closed.
+    Form *window() const { return m_window; }
+    FormRegistry &forms() const { return *m_forms; }
+
+    template <typename T>
+    T *control(const char *name) const
+    {
+        return ::control<T>(m_window, name);
+    }
+    // The controls as the layout tables number them: Command1, Text1 (a
+    // single-line box), Label1.
+    QAbstractButton *button(int number) const;
+    QLineEdit *textBox(int number) const;
+    QLabel *label(int number) const;
+
+private:
+    Form *activated(Form *window);
+
+    std::unique_ptr<FormRegistry> m_forms;
+    QString m_form;
+    QPointer<Form> m_window;
+};
+
+// A QtTest suite of the program's windows. Before each test function its
+// fixture opens the suite's window, when the suite names one, and after it
+// every window closes; a suite of several windows opens each in its tests.
+class WindowSuite : public QObject
+{
+    Q_OBJECT
+
+protected:
+    explicit WindowSuite(const QString &form = {}) : m_form(form) {}
+
+    QAbstractButton *button(int number) const { return fixture.button(number); }
+    QLineEdit *textBox(int number) const { return fixture.textBox(number); }
+    QLabel *label(int number) const { return fixture.label(number); }
+
+    WindowFixture fixture;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    QString m_form;
+};
 
 // Runs the action inside the application's own event loop, as the program
 // runs its handlers, and tells whether the program ended after it.
