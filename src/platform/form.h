@@ -5,8 +5,12 @@
 #include "layout.h"
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
+
+class Announcer;
 
 // What a message box shows beside its text, numbered as the program's
 // windows have always numbered the styles.
@@ -21,7 +25,9 @@ enum class MessageBoxStyle
 // the constructor, finds the controls it uses by name with control<T>(),
 // and connects its handlers with connectHandler() and filterTyping(). Every
 // handler runs through one dispatch point: a Failure ends the handler, is
-// reported in an error box, and the window carries on.
+// reported in an error box, and the window carries on; a result the
+// handler wrote into a label or a read-only box is announced to a screen
+// reader.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -56,7 +62,10 @@ protected:
     template <typename Sender, typename Signal, typename Handler>
     void connectHandler(Sender *sender, Signal signal, Handler handler)
     {
-        connect(sender, signal, this, [this, handler] { run(handler); });
+        // A clock rewrites its label every tick: announced, it would never
+        // let the screen reader say anything else.
+        constexpr bool announces = !std::is_base_of_v<QTimer, Sender>;
+        connect(sender, signal, this, [this, handler] { run(handler, announces); });
     }
 
     // The handler sees each character typed into the box before it enters
@@ -77,8 +86,13 @@ private:
 
     // The one dispatch point: runs a handler and reports its failure.
     // Returns whether the handler ran to its end.
-    bool run(const std::function<void()> &handler);
+    bool run(const std::function<void()> &handler, bool announcesResults);
+    QStringList resultTexts() const;
+    void announceChangedResults(const QStringList &before);
 
     BuiltControls m_controls;
     QPixmap m_background;
+    // The labels and read-only boxes, in reading order: where results show.
+    QList<QWidget *> m_results;
+    Announcer *m_announcer = nullptr;
 };
