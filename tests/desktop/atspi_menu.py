@@ -8,7 +8,7 @@ atspi_menu.py PROGRAM FORM_TITLES"""
 import subprocess
 import sys
 
-from atspi_tree import application, buttons, fail, press, shown_window, wait_for
+from atspi_tree import form_titles, application, buttons, fail, press, shown_window, wait_for
 
 MENU_BUTTONS = [
     "1.  โปรแกรมเข้าสู่ระบบ",
@@ -27,13 +27,8 @@ MENU_BUTTONS = [
 
 
 def main():
-    program, form_titles = sys.argv[1:3]
-    titles = dict(
-        line.split("\t", 1)
-        for line in subprocess.run(
-            [form_titles], check=True, capture_output=True, text=True
-        ).stdout.splitlines()
-    )
+    program, form_titles_program = sys.argv[1:3]
+    titles = form_titles(form_titles_program)
     process = subprocess.Popen([program])
     try:
         app = wait_for("the program on the accessibility bus",

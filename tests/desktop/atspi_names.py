@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 from atspi_menu import MENU_BUTTONS
-from atspi_tree import Atspi, application, buttons, descendants, fail, press, shown_window, wait_for
+from atspi_tree import form_titles, Atspi, application, buttons, descendants, fail, press, shown_window, wait_for
 
 BOX_NAMES = {
     "form1": ["กรุณากรอกชื่อ", "กรอกนามสกุล"],
@@ -38,13 +38,8 @@ def box_names(window):
 
 
 def main():
-    program, form_titles = sys.argv[1:3]
-    titles = dict(
-        line.split("\t", 1)
-        for line in subprocess.run(
-            [form_titles], check=True, capture_output=True, text=True
-        ).stdout.splitlines()
-    )
+    program, form_titles_program = sys.argv[1:3]
+    titles = form_titles(form_titles_program)
     process = subprocess.Popen([program])
     failures = []
     try:

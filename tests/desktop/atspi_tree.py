@@ -1,6 +1,7 @@
 """What the accessibility bus shows of a running program, as a screen reader
 reads it: helpers for the tests that drive the program from outside."""
 
+import subprocess
 import sys
 import time
 import warnings
@@ -77,3 +78,13 @@ def press(button):
     if "Press" not in names:
         fail("%r offers the actions %s, not Press" % (button.get_name(), names))
     button.do_action(names.index("Press"))
+
+
+def form_titles(form_titles_program):
+    """Each form's window title, by form name, as form-titles prints them."""
+    return dict(
+        line.split("\t", 1)
+        for line in subprocess.run(
+            [form_titles_program], check=True, capture_output=True, text=True
+        ).stdout.splitlines()
+    )

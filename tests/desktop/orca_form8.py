@@ -22,7 +22,7 @@ import argparse
 import os
 import subprocess
 
-from atspi_tree import Atspi, application, descendants, fail, shown_window, wait_for
+from atspi_tree import Atspi, application, form_titles, descendants, fail, shown_window, wait_for
 from orca_speech import Orca, clock
 
 GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
@@ -108,12 +108,7 @@ def main():
     known = {name for name in args.known_failures.split(",") if name}
     if known - set(CHECKS):
         fail("no such checks: %s" % sorted(known - set(CHECKS)))
-    titles = dict(
-        line.split("\t", 1)
-        for line in subprocess.run(
-            [args.form_titles], check=True, capture_output=True, text=True
-        ).stdout.splitlines()
-    )
+    titles = form_titles(args.form_titles)
 
     orca = Orca(os.environ["TMPDIR"])
     process = None

@@ -4,19 +4,7 @@
 # session and accessibility bus, with a private HOME so that neither Orca's
 # settings nor its other instances are the user's.
 set -euo pipefail
-# Debian's own python3, which has gi and Orca; another on PATH may not.
-python=/usr/bin/python3
-for tool in xvfb-run dbus-run-session xauth; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed (test.sh installs it)"
-        exit 77
-    fi
-done
-if ! [ -x /usr/libexec/at-spi-bus-launcher ] ||
-    ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-    echo "at-spi2-core, python3-gi or gir1.2-atspi-2.0 is not installed (test.sh installs them)"
-    exit 77
-fi
+source "$(dirname "$0")/bus_tools.sh"
 if ! "$python" -c 'import orca.orca_platform, pyatspi' 2>/dev/null; then
     echo "the Orca screen reader is not installed (test.sh installs it)"
     exit 77
