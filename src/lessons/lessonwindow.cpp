@@ -1,0 +1,267 @@
+#include "lessonwindow.h"
+
+#include "codeview.h"
+#include "cpphighlighter.h"
+#include "form.h"
+#include "formregistry.h"
+#include "outline.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont codeFont()
+{
+    // Tlwg Mono has the Thai glyphs that most monospaced faces lack, so the
+    // captions in the table keep their columns.
+    QFont font(QStringLiteral("Tlwg Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSize(11);
+    return font;
+}
+
+CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent)
+{
+    auto *view = new CodeView(parent);
+    view->setFont(codeFont());
+    view->setPlainText(text);
+    new CppHighlighter(view->document());
+    view->setAccessibleName(QStringLiteral("ซอร์สโค้ด ") + fileName);
+    return view;
+}
+
+QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
+{
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(document->findBlockByNumber(line - 1));
+    mark.format.setBackground(QColor(0xFF, 0xF0, 0xA0));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    return mark;
+}
+
+// The sample's own window, when it is open.
+QWidget *openSample(const QString &form)
+{
+    try {
+        return FormRegistry::current().window(form);
+    } catch (const Failure &) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString lessonTitle(const QString &windowTitle)
+{
+    return QStringLiteral("บทเรียน: ") + windowTitle;
+}
+
+LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
+{
+    setObjectName(QStringLiteral("lesson_") + m_source.form);
+    setWindowTitle(lessonTitle(m_source.windowTitle));
+    setAccessibleName(windowTitle());
+
+    m_title = new QLabel(m_source.title, this);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_explanation = new QLabel(m_source.explanation, this);
+    m_explanation->setWordWrap(true);
+    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
+    m_explanation->setAccessibleDescription(m_source.explanation);
+
+    m_controls = new QListWidget(this);
+    m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
+    for (const LessonControl &control : m_source.controls)
+        m_controls->addItem(control.name + QStringLiteral("  (") + kindName(control.kind) + u')');
+    auto *controlsLabel = new QLabel(QStringLiteral("ตัวควบคุม"), this);
+    controlsLabel->setBuddy(m_controls);
+
+    m_files = new QTabWidget(this);
+    m_files->setAccessibleName(QStringLiteral("แฟ้มซอร์สโค้ด"));
+    m_cppView = makeView(m_source.cpp, m_source.cppName, m_files);
+    m_headerView = makeView(m_source.header, m_source.headerName, m_files);
+    m_files->addTab(m_cppView, m_source.cppName);
+    m_files->addTab(m_headerView, m_source.headerName);
+
+    m_findBar = new QWidget(this);
+    m_findBox = new QLineEdit(m_findBar);
+    m_findBox->setAccessibleName(QStringLiteral("ค้นหาในซอร์สโค้ด"));
+    m_findBox->setPlaceholderText(QStringLiteral("ค้นหา"));
+    auto *findLabel = new QLabel(QStringLiteral("ค้นหา:"), m_findBar);
+    findLabel->setBuddy(m_findBox);
+    m_findResult = new QLabel(m_findBar);
+    auto *findLayout = new QHBoxLayout(m_findBar);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(m_findBox, 1);
+    findLayout->addWidget(m_findResult);
+    m_findBar->hide();
+
+    auto *left = new QWidget(this);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(controlsLabel);
+    leftLayout->addWidget(m_controls);
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(left);
+    splitter->addWidget(m_files);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 700});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_explanation);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_findBar);
+    resize(960, 680);
+
+    connect(m_controls, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_marking)
+            chooseControl(row);
+    });
+    connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this, &LessonWindow::followCursor);
+    connect(m_findBox, &QLineEdit::returnPressed, this, &LessonWindow::findNext);
+
+    auto shortcut = [this](const QKeySequence &keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence::ZoomIn, [this] { zoom(1); });
+    // Ctrl and the key that has + on it, without Shift.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoom(1); });
+    shortcut(QKeySequence::ZoomOut, [this] { zoom(-1); });
+    shortcut(QKeySequence::Find, [this] { showFindBar(); });
+    shortcut(QKeySequence::FindNext, [this] { findNext(); });
+    auto *hideFind = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBox);
+    hideFind->setContext(Qt::WidgetShortcut);
+    connect(hideFind, &QShortcut::activated, this, [this] {
+        m_findBar->hide();
+        currentView()->setFocus(Qt::ShortcutFocusReason);
+    });
+
+    setTabOrder(m_controls, m_files);
+    setTabOrder(m_files, m_cppView);
+    setTabOrder(m_cppView, m_headerView);
+    setTabOrder(m_headerView, m_findBox);
+}
+
+CodeView *LessonWindow::currentView() const
+{
+    return static_cast<CodeView *>(m_files->currentWidget());
+}
+
+void LessonWindow::zoom(int steps)
+{
+    for (CodeView *view : {m_cppView, m_headerView}) {
+        if (steps > 0)
+            view->zoomIn(steps);
+        else
+            view->zoomOut(-steps);
+    }
+}
+
+void LessonWindow::showFindBar()
+{
+    m_findBar->show();
+    m_findBox->setFocus(Qt::ShortcutFocusReason);
+    m_findBox->selectAll();
+}
+
+// From the cursor on, and round again from the top.
+void LessonWindow::findNext()
+{
+    const QString wanted = m_findBox->text();
+    if (wanted.isEmpty())
+        return;
+    CodeView *view = currentView();
+    bool found = view->find(wanted);
+    if (!found) {
+        const QTextCursor kept = view->textCursor();
+        view->moveCursor(QTextCursor::Start);
+        found = view->find(wanted);
+        if (!found)
+            view->setTextCursor(kept);
+    }
+    m_findResult->setText(found ? QString() : QStringLiteral("ไม่พบ"));
+}
+
+QList<int> LessonWindow::markedLines(const CodeView *view) const
+{
+    QList<int> lines;
+    for (const QTextEdit::ExtraSelection &mark : view->extraSelections())
+        lines << mark.cursor.blockNumber() + 1;
+    return lines;
+}
+
+void LessonWindow::chooseControl(int index, bool scroll)
+{
+    if (index < 0 || index >= m_source.controls.size())
+        return;
+    m_chosen = index;
+    const LessonControl &control = m_source.controls[index];
+    if (m_controls->currentRow() != index) {
+        m_marking = true;
+        m_controls->setCurrentRow(index);
+        m_marking = false;
+    }
+
+    QList<QTextEdit::ExtraSelection> marks;
+    QList<LineRange> ranges = {control.row};
+    ranges += control.handlers;
+    for (const LineRange &range : ranges)
+        for (int line = range.first; line <= range.last; ++line)
+            marks << markLine(m_cppView->document(), line);
+    m_cppView->setExtraSelections(marks);
+    QList<QTextEdit::ExtraSelection> memberMarks;
+    if (control.memberLine > 0)
+        memberMarks << markLine(m_headerView->document(), control.memberLine);
+    m_headerView->setExtraSelections(memberMarks);
+
+    if (scroll) {
+        m_marking = true;
+        m_files->setCurrentWidget(m_cppView);
+        m_cppView->scrollToLine(control.row.first);
+        m_marking = false;
+    }
+
+    if (QWidget *sample = openSample(m_source.form))
+        if (auto *widget = sample->findChild<QWidget *>(control.name))
+            outlineControl(widget);
+}
+
+// Putting the cursor on a handler's line, or on a row of the table, chooses
+// the control it belongs to without moving the source under the reader.
+void LessonWindow::followCursor()
+{
+    if (m_marking)
+        return;
+    const int line = m_cppView->currentLine();
+    for (int i = 0; i < m_source.controls.size(); ++i) {
+        const LessonControl &control = m_source.controls[i];
+        bool belongs = control.row.contains(line);
+        for (const LineRange &range : control.handlers)
+            belongs = belongs || range.contains(line);
+        if (belongs) {
+            if (i != m_chosen)
+                chooseControl(i, false);
+            return;
+        }
+    }
+}
