@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -120,6 +121,8 @@ private slots:
     void f1OpensTheLessonOfEachSample_data();
     void f1OpensTheLessonOfEachSample();
     void lessonAndSampleCloseApart();
+    void menuButtonsOfferTheLesson_data();
+    void menuButtonsOfferTheLesson();
 
     void highlighting_data();
     void highlighting();
@@ -218,6 +221,54 @@ void TestLessons::lessonAndSampleCloseApart()
     QVERIFY(!programEndsAfter([&] { m_forms->close("form8"); }));
     QVERIFY(lessonWindow("form8"));
     QVERIFY(programEndsAfter([&] { lesson->close(); }));
+}
+
+void TestLessons::menuButtonsOfferTheLesson_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("action");
+    QTest::newRow("right click, lesson") << "mouse" << 1;
+    QTest::newRow("Menu key, lesson") << "menu" << 1;
+    QTest::newRow("Shift+F10, lesson") << "shift+f10" << 1;
+    QTest::newRow("Shift+F10, program") << "shift+f10" << 0;
+}
+
+void TestLessons::menuButtonsOfferTheLesson()
+{
+    QFETCH(QString, how);
+    QFETCH(int, action);
+    Form *menu = openForm("Form_menu");
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    auto *button = control<QPushButton>(menu, "Command8");
+    button->setFocus();
+    if (how == u"mouse")
+        QTest::mouseClick(menu->windowHandle(), Qt::RightButton, {},
+                          button->mapTo(menu, button->rect().center()));
+    else if (how == u"menu")
+        QTest::keyClick(button, Qt::Key_Menu);
+    else
+        QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+
+    QMenu *popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QStringList texts;
+    for (QAction *entry : popup->actions())
+        texts << entry->text();
+    QCOMPARE(texts, (QStringList{"เปิดโปรแกรม", "ดูบทเรียน"}));
+    popup->actions().at(action)->trigger();
+    popup->close();
+
+    if (action == 1) {
+        QVERIFY(lessonWindow("form8"));
+        QCOMPARE(lessonWindow("form8")->windowTitle(), u"บทเรียน: โปรแกรมคิดเกรด");
+        QVERIFY(!m_forms->window("form8"));
+    } else {
+        QVERIFY(m_forms->window("form8"));
+        QVERIFY(!lessonWindow("form8"));
+    }
+    // The menu keeps its focus where it was.
+    menu->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), button);
 }
 
 void TestLessons::highlighting_data()

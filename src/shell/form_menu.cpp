@@ -6,6 +6,8 @@
 
 #include "form_menu.h"
 
+#include "lessonmenu.h"
+
 #include <QPushButton>
 
 namespace {
@@ -46,9 +48,11 @@ const struct
 
 Form_menu::Form_menu() : Form(layoutTable)
 {
-    for (const auto &[button, form] : buttonForms)
+    for (const auto &[button, form] : buttonForms) {
         connectHandler(control<QPushButton>(button), &QPushButton::clicked,
                        [this, form = form] { OpenForm(form); });
+        offerLesson(control<QPushButton>(button), form);
+    }
     connectHandler(control<QPushButton>("Command12"), &QPushButton::clicked,
                    &Form_menu::on_Command12_clicked);
 }
