@@ -129,6 +129,7 @@ private slots:
 
     void choosingAControlPointsToItsCode_data();
     void choosingAControlPointsToItsCode();
+    void keyboardAloneChoosesControls();
     void handlerLineChoosesItsControl();
     void sampleWorksAsBeforeWithItsLessonOpen();
     void sourceKeys();
@@ -194,7 +195,7 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     }
     QCOMPARE(lesson->titleLabel()->text(), comment.first());
     QCOMPARE(comment.at(1), QString());
-    QCOMPARE(lesson->explanationLabel()->text(), comment.mid(2).join(u' '));
+    QCOMPARE(lesson->explanationLabel()->text(), comment.mid(2).join(u'\n'));
 
     // Every control of the table is listed, each a real control of the window.
     QVERIFY(lesson->controlList()->count() > 0);
@@ -408,6 +409,27 @@ void TestLessons::choosingAControlPointsToItsCode()
     QCOMPARE(sample->focusWidget(), sampleFocus);
     // The frame goes by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!outlineOn(sample), 3000);
+}
+
+void TestLessons::keyboardAloneChoosesControls()
+{
+    Form *sample = nullptr;
+    LessonWindow *lesson = openWithF1("form8", &sample);
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
+    QListWidget *list = lesson->controlList();
+    // The lesson opens with the focus in the list, and that chooses nothing.
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(lesson->markedLines(lesson->cppView()).isEmpty());
+    QVERIFY(!outlineOn(sample));
+
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(lesson->chosenControl(), 0);
+    QVERIFY(outlineOn(sample));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(lesson->chosenControl(), 1);
+    QCOMPARE(lesson->markedLines(lesson->cppView()).first(),
+             linesOf(repositoryFile("form8", ".cpp"), lesson->source().controls[1].name).first());
 }
 
 void TestLessons::handlerLineChoosesItsControl()

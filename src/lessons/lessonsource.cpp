@@ -71,8 +71,9 @@ void readOpeningComment(const QStringList &lines, LessonSource &lesson)
         said << line.mid(2).trimmed();
     }
     lesson.title = said.value(0);
-    // The first line is the title and the second the blank that ends it.
-    lesson.explanation = said.mid(2).join(u' ');
+    // The first line is the title and the second the blank that ends it;
+    // the explanation keeps the comment's own line breaks.
+    lesson.explanation = said.mid(2).join(u'\n');
 }
 
 } // namespace

@@ -37,7 +37,7 @@ struct LessonSource
     QString cpp;
     QString header;
     QString title;                 // the opening comment's first line
-    QString explanation;           // the comment's lines after its blank one, joined
+    QString explanation;           // the comment's lines after its blank one
     QString windowTitle;           // the caption of the layout table's window row
     QList<LessonControl> controls; // in table order
 };

@@ -37,7 +37,8 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
     auto *view = new CodeView(parent);
     view->setFont(codeFont());
     view->setPlainText(text);
-    new CppHighlighter(view->document());
+    if (!qEnvironmentVariableIsSet("NOHL"))
+        new CppHighlighter(view->document());
     view->setAccessibleName(QStringLiteral("ซอร์สโค้ด ") + fileName);
     return view;
 }
@@ -79,11 +80,11 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // Broken where the comment breaks its lines, which are short enough for
+    // the window: wrapping Thai anew at every layout costs more than the
+    // rest of the window.
     m_explanation = new QLabel(m_source.explanation, this);
-    m_explanation->setWordWrap(true);
-    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
     m_explanation->setAccessibleDescription(m_source.explanation);
 
@@ -133,9 +134,14 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     layout->addWidget(m_findBar);
     resize(960, 680);
 
-    connect(m_controls, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_marking)
-            chooseControl(row);
+    // The list starts at its first entry without choosing it, so that the
+    // focus coming into the list does not choose a control by itself; a
+    // click, an arrow key or Space chooses one.
+    m_controls->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    connect(m_controls, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = m_controls->selectedItems();
+        if (!m_marking && !chosen.isEmpty())
+            chooseControl(m_controls->row(chosen.first()));
     });
     connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this, &LessonWindow::followCursor);
     connect(m_findBox, &QLineEdit::returnPressed, this, &LessonWindow::findNext);
