@@ -8,6 +8,7 @@
 
 #include "lessonmenu.h"
 
+#include <QContextMenuEvent>
 #include <QPushButton>
 
 namespace {
@@ -48,11 +49,9 @@ const struct
 
 Form_menu::Form_menu() : Form(layoutTable)
 {
-    for (const auto &[button, form] : buttonForms) {
+    for (const auto &[button, form] : buttonForms)
         connectHandler(control<QPushButton>(button), &QPushButton::clicked,
                        [this, form = form] { OpenForm(form); });
-        offerLesson(control<QPushButton>(button), form);
-    }
     connectHandler(control<QPushButton>("Command12"), &QPushButton::clicked,
                    &Form_menu::on_Command12_clicked);
 }
@@ -60,4 +59,32 @@ Form_menu::Form_menu() : Form(layoutTable)
 void Form_menu::on_Command12_clicked()
 {
     CloseForm("Form_menu");
+}
+
+// The buttons leave context menus and the keys that ask for one to the
+// window, so the menu costs nothing until it is asked for. A window system
+// that turns the Menu key into a context menu event also delivers the key,
+// which is what shows the menu then.
+void Form_menu::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse)
+        offerLesson(childAt(event->pos()), event->globalPos());
+}
+
+void Form_menu::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    QWidget *focus = focusWidget();
+    if ((menuKey || shiftF10) && focus)
+        offerLesson(focus, focus->mapToGlobal(focus->rect().bottomLeft()));
+    else
+        Form::keyPressEvent(event);
+}
+
+void Form_menu::offerLesson(QWidget *control, const QPoint &at)
+{
+    for (const auto &[button, form] : buttonForms)
+        if (control && control->objectName() == QLatin1String(button))
+            showLessonMenu(static_cast<QPushButton *>(control), form, at);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 class QAbstractButton;
+class QPoint;
 class QString;
 
-// Gives the menu's button that opens the form a context menu, by right
-// click, the Menu key or Shift+F10: "open the program", as a click does,
-// and "view the lesson" of the form. Everything else the button does stays.
-void offerLesson(QAbstractButton *button, const QString &form);
+// The context menu of the menu's button that opens the form: "open the
+// program", as a click does, and "view the lesson" of the form.
+void showLessonMenu(QAbstractButton *button, const QString &form, const QPoint &at);
