@@ -441,7 +441,8 @@ void TestLessons::handlerLineChoosesItsControl()
     CodeView *view = lesson->cppView();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
-    for (int line = 1; line < inside; ++line)
+    // Long lines wrap, so a press may stay on the same line.
+    for (int presses = 0; view->currentLine() < inside && presses < 500; ++presses)
         QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentLine(), inside);
     QCOMPARE(lesson->controlList()->currentItem()->text(), u"Command2  (ปุ่ม)");

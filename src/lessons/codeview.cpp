@@ -26,7 +26,10 @@ CodeView::CodeView(QWidget *parent)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines, the table's rows above all, wrap at the view's width:
+    // the whole row is read without scrolling sideways, and a view that does
+    // not wrap lays out every line to size its scroll bar, which doubled the
+    // time to open a lesson.
     // The numbers are drawn, not text: a screen reader reads the source alone.
     m_lineNumbers->setAccessibleName(QStringLiteral("เลขบรรทัด"));
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateMargin(); });
@@ -97,7 +100,9 @@ void CodeView::scrollToLine(int line)
         return;
     // Put the line a few lines down from the top rather than at the very
     // edge, so that what leads to it shows too.
-    verticalScrollBar()->setValue(qMax(0, line - 4));
+    // The scroll bar counts wrapped lines, not the file's.
+    const QTextBlock above = document()->findBlockByNumber(qMax(0, line - 4));
+    verticalScrollBar()->setValue(above.firstLineNumber());
     setTextCursor(QTextCursor(block));
 }
 

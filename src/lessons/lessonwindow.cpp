@@ -46,7 +46,9 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
 QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
 {
     QTextEdit::ExtraSelection mark;
+    // The whole line, every wrapped part of it.
     mark.cursor = QTextCursor(document->findBlockByNumber(line - 1));
+    mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     mark.format.setBackground(QColor(0xFF, 0xF0, 0xA0));
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     return mark;
@@ -98,7 +100,9 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     m_files = new QTabWidget(this);
     m_files->setAccessibleName(QStringLiteral("แฟ้มซอร์สโค้ด"));
     m_cppView = makeView(m_source.cpp, m_source.cppName, m_files);
-    m_headerView = makeView(m_source.header, m_source.headerName, m_files);
+    // The header fills its view when first needed: most learners read the
+    // .cpp, and laying out a second file would slow every lesson's opening.
+    m_headerView = makeView(QString(), m_source.headerName, m_files);
     m_files->addTab(m_cppView, m_source.cppName);
     m_files->addTab(m_headerView, m_source.headerName);
 
@@ -143,6 +147,10 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
         if (!m_marking && !chosen.isEmpty())
             chooseControl(m_controls->row(chosen.first()));
     });
+    connect(m_files, &QTabWidget::currentChanged, this, [this] {
+        if (m_files->currentWidget() == m_headerView)
+            fillHeader();
+    });
     connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this, &LessonWindow::followCursor);
     connect(m_findBox, &QLineEdit::returnPressed, this, &LessonWindow::findNext);
 
@@ -166,6 +174,12 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     setTabOrder(m_files, m_cppView);
     setTabOrder(m_cppView, m_headerView);
     setTabOrder(m_headerView, m_findBox);
+}
+
+void LessonWindow::fillHeader()
+{
+    if (m_headerView->document()->isEmpty() && !m_source.header.isEmpty())
+        m_headerView->setPlainText(m_source.header);
 }
 
 CodeView *LessonWindow::currentView() const
@@ -235,6 +249,7 @@ void LessonWindow::chooseControl(int index, bool scroll)
         for (int line = range.first; line <= range.last; ++line)
             marks << markLine(m_cppView->document(), line);
     m_cppView->setExtraSelections(marks);
+    fillHeader();
     QList<QTextEdit::ExtraSelection> memberMarks;
     if (control.memberLine > 0)
         memberMarks << markLine(m_headerView->document(), control.memberLine);

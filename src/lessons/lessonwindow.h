@@ -24,7 +24,13 @@ public:
     QLabel *explanationLabel() const { return m_explanation; }
     QListWidget *controlList() const { return m_controls; }
     CodeView *cppView() const { return m_cppView; }
-    CodeView *headerView() const { return m_headerView; }
+    // The header's view is filled when it is first shown or a control is
+    // chosen; headerView() fills it for whoever reads it.
+    CodeView *headerView()
+    {
+        fillHeader();
+        return m_headerView;
+    }
     QLineEdit *findBox() const { return m_findBox; }
 
     // Marks the control's row, its handlers and its member, and outlines it
@@ -35,6 +41,7 @@ public:
     int chosenControl() const { return m_chosen; }
 
 private:
+    void fillHeader();
     void showFindBar();
     void findNext();
     void zoom(int steps);
