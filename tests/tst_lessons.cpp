@@ -130,6 +130,7 @@ private slots:
     void choosingAControlPointsToItsCode_data();
     void choosingAControlPointsToItsCode();
     void keyboardAloneChoosesControls();
+    void placesBringEachPartIntoView();
     void handlerLineChoosesItsControl();
     void sampleWorksAsBeforeWithItsLessonOpen();
     void sourceKeys();
@@ -430,6 +431,54 @@ void TestLessons::keyboardAloneChoosesControls()
     QCOMPARE(lesson->chosenControl(), 1);
     QCOMPARE(lesson->markedLines(lesson->cppView()).first(),
              linesOf(repositoryFile("form8", ".cpp"), lesson->source().controls[1].name).first());
+}
+
+// Whether the line is on view in the source.
+bool onView(CodeView *view, int line)
+{
+    const QTextBlock block = view->document()->findBlockByNumber(line - 1);
+    return view->isVisible() &&
+           view->viewport()->rect().contains(view->cursorRect(QTextCursor(block)).center());
+}
+
+void TestLessons::placesBringEachPartIntoView()
+{
+    LessonWindow *lesson = openWithF1("form8");
+    QVERIFY(lesson);
+    QListWidget *list = lesson->controlList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(itemNamed(list, "Text1")).center());
+
+    const QString cpp = repositoryFile("form8", ".cpp");
+    const int row = linesOf(cpp, R"({"Text1",)").first();
+    const int filter = linesOf(cpp, "filterTyping(Text1").first();
+    const QList<int> handler = linesOf(cpp, "void form8::keepScoreCharacters");
+    const int member = linesOf(repositoryFile("form8", ".h"), "*Text1 = ").first();
+    QListWidget *places = lesson->placeList();
+    QStringList texts;
+    for (int i = 0; i < places->count(); ++i)
+        texts << places->item(i)->text();
+    QCOMPARE(texts, (QStringList{
+                        QStringLiteral("บรรทัด %1  แถวในตาราง").arg(row),
+                        QStringLiteral("บรรทัด %1  ตัวกรองการพิมพ์ keepScoreCharacters").arg(filter),
+                        QStringLiteral("บรรทัด %1–%2  ตัวจัดการ keepScoreCharacters")
+                            .arg(handler.first())
+                            .arg(handler.last()),
+                        QStringLiteral("form8.h บรรทัด %1  สมาชิก Text1").arg(member),
+                    }));
+
+    // By keyboard: Tab to the places, then each arrow brings one on view.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), places);
+    QVERIFY(onView(lesson->cppView(), row));
+    QVERIFY(!onView(lesson->cppView(), handler.first()));
+    QTest::keyClick(places, Qt::Key_Down);
+    QVERIFY(onView(lesson->cppView(), filter));
+    QTest::keyClick(places, Qt::Key_Down);
+    QVERIFY(onView(lesson->cppView(), handler.first()));
+    QTest::keyClick(places, Qt::Key_Down);
+    QVERIFY(onView(lesson->headerView(), member));
+    QCOMPARE(QApplication::focusWidget(), places);
 }
 
 void TestLessons::handlerLineChoosesItsControl()

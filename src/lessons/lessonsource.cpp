@@ -171,19 +171,23 @@ LessonSource parseLessonSource(const QString &form, const QString &cpp, const QS
     // connectHandler(control<T>("Name") or Member, &Sender::signal, &form::handler);
     // filterTyping(Member, &form::handler);
     static const QRegularExpression connection(QString::fromUtf8(
-        R"re(\b(?:connectHandler|filterTyping)\(\s*(?:control<\w+>\("(\w+)"\)|(\w+))\s*,[^;]*?&\w+::(\w+)\s*\);)re"));
+        R"re(\b(connectHandler|filterTyping)\(\s*(?:control<\w+>\("(\w+)"\)|(\w+))\s*,[^;]*?&\w+::(\w+)\s*\);)re"));
     QHash<QString, LessonControl *> handlerControls;
     for (auto it = connection.globalMatch(cpp); it.hasNext();) {
         const QRegularExpressionMatch found = it.next();
         const QString name =
-            found.hasCaptured(1) ? found.captured(1) : members.value(found.captured(2));
+            found.hasCaptured(2) ? found.captured(2) : members.value(found.captured(3));
         LessonControl *control = controlNamed(name);
         if (!control)
             continue;
         control->handlers.append(
             {lineAt(cpp, found.capturedStart()) + 1, lineAt(cpp, found.capturedEnd()) + 1});
-        control->handlerNames.append(found.captured(3));
-        handlerControls.insert(found.captured(3), control);
+        const QString handler = found.captured(4);
+        control->handlerPlaces.append((found.captured(1) == u"filterTyping"
+                                           ? QStringLiteral("ตัวกรองการพิมพ์ ")
+                                           : QStringLiteral("เชื่อมกับ ")) +
+                                      handler);
+        handlerControls.insert(handler, control);
     }
 
     // Each handler's definition, from its first line to its closing brace.
@@ -199,6 +203,7 @@ LessonSource parseLessonSource(const QString &form, const QString &cpp, const QS
         while (last + 1 < lines.size() && lines[last] != u"}")
             ++last;
         control->handlers.append({i + 1, last + 1});
+        control->handlerPlaces.append(QStringLiteral("ตัวจัดการ ") + found.captured(1));
         i = last;
     }
     return lesson;

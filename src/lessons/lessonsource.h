@@ -24,8 +24,8 @@ struct LessonControl
     Kind kind = Kind::Label;
     LineRange row;
     QList<LineRange> handlers; // each connecting statement, then each definition
-    QList<QString> handlerNames;
-    int memberLine = 0; // in the header, 0 when it declares no member for it
+    QStringList handlerPlaces; // what each of those lines is, in Thai
+    int memberLine = 0;        // in the header, 0 when it declares no member for it
 };
 
 // What a lesson shows of one sample window, read from its two files.

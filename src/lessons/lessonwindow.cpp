@@ -96,6 +96,10 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
         m_controls->addItem(control.name + QStringLiteral("  (") + kindName(control.kind) + u')');
     auto *controlsLabel = new QLabel(QStringLiteral("ตัวควบคุม"), this);
     controlsLabel->setBuddy(m_controls);
+    m_places = new QListWidget(this);
+    m_places->setAccessibleName(QStringLiteral("ส่วนของโค้ดที่เกี่ยวกับตัวควบคุม"));
+    auto *placesLabel = new QLabel(QStringLiteral("ส่วนของโค้ด"), this);
+    placesLabel->setBuddy(m_places);
 
     m_files = new QTabWidget(this);
     m_files->setAccessibleName(QStringLiteral("แฟ้มซอร์สโค้ด"));
@@ -124,12 +128,14 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(controlsLabel);
-    leftLayout->addWidget(m_controls);
+    leftLayout->addWidget(m_controls, 3);
+    leftLayout->addWidget(placesLabel);
+    leftLayout->addWidget(m_places, 2);
     auto *splitter = new QSplitter(this);
     splitter->addWidget(left);
     splitter->addWidget(m_files);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 700});
+    splitter->setSizes({300, 660});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
@@ -151,6 +157,7 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
         if (m_files->currentWidget() == m_headerView)
             fillHeader();
     });
+    connect(m_places, &QListWidget::itemSelectionChanged, this, &LessonWindow::goToPlace);
     connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this, &LessonWindow::followCursor);
     connect(m_findBox, &QLineEdit::returnPressed, this, &LessonWindow::findNext);
 
@@ -170,7 +177,8 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
         currentView()->setFocus(Qt::ShortcutFocusReason);
     });
 
-    setTabOrder(m_controls, m_files);
+    setTabOrder(m_controls, m_places);
+    setTabOrder(m_places, m_files);
     setTabOrder(m_files, m_cppView);
     setTabOrder(m_cppView, m_headerView);
     setTabOrder(m_headerView, m_findBox);
@@ -254,6 +262,7 @@ void LessonWindow::chooseControl(int index, bool scroll)
     if (control.memberLine > 0)
         memberMarks << markLine(m_headerView->document(), control.memberLine);
     m_headerView->setExtraSelections(memberMarks);
+    listPlaces(control);
 
     if (scroll) {
         m_marking = true;
@@ -285,4 +294,53 @@ void LessonWindow::followCursor()
             return;
         }
     }
+}
+
+namespace {
+
+enum PlaceRole
+{
+    FileRole = Qt::UserRole,
+    LineRole,
+};
+
+QString linesText(const LineRange &range)
+{
+    return range.first == range.last
+               ? QStringLiteral("บรรทัด %1").arg(range.first)
+               : QStringLiteral("บรรทัด %1–%2").arg(range.first).arg(range.last);
+}
+
+} // namespace
+
+void LessonWindow::listPlaces(const LessonControl &control)
+{
+    m_marking = true;
+    m_places->clear();
+    auto add = [this](int file, const LineRange &range, const QString &what) {
+        const QString where = file == 0 ? QString() : m_source.headerName + u' ';
+        auto *item = new QListWidgetItem(where + linesText(range) + QStringLiteral("  ") + what);
+        item->setData(FileRole, file);
+        item->setData(LineRole, range.first);
+        m_places->addItem(item);
+    };
+    add(0, control.row, QStringLiteral("แถวในตาราง"));
+    for (int i = 0; i < control.handlers.size(); ++i)
+        add(0, control.handlers[i], control.handlerPlaces.value(i));
+    if (control.memberLine > 0)
+        add(1, {control.memberLine, control.memberLine}, QStringLiteral("สมาชิก ") + control.name);
+    m_places->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    m_marking = false;
+}
+
+void LessonWindow::goToPlace()
+{
+    const QList<QListWidgetItem *> chosen = m_places->selectedItems();
+    if (m_marking || chosen.isEmpty())
+        return;
+    CodeView *view = chosen.first()->data(FileRole).toInt() == 0 ? m_cppView : m_headerView;
+    m_marking = true;
+    m_files->setCurrentWidget(view);
+    view->scrollToLine(chosen.first()->data(LineRole).toInt());
+    m_marking = false;
 }

@@ -23,6 +23,9 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QLabel *explanationLabel() const { return m_explanation; }
     QListWidget *controlList() const { return m_controls; }
+    // The chosen control's places in the code, each of which scrolls to
+    // itself when chosen.
+    QListWidget *placeList() const { return m_places; }
     CodeView *cppView() const { return m_cppView; }
     // The header's view is filled when it is first shown or a control is
     // chosen; headerView() fills it for whoever reads it.
@@ -47,11 +50,14 @@ private:
     void zoom(int steps);
     CodeView *currentView() const;
     void followCursor();
+    void listPlaces(const LessonControl &control);
+    void goToPlace();
 
     LessonSource m_source;
     QLabel *m_title;
     QLabel *m_explanation;
     QListWidget *m_controls;
+    QListWidget *m_places;
     QTabWidget *m_files;
     CodeView *m_cppView;
     CodeView *m_headerView;
