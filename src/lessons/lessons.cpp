@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -32,26 +31,6 @@ void placeBeside(LessonWindow *lesson, const QWidget *sample)
     lesson->move(place);
 }
 
-// One filter for every sample window, installed on the window itself: F1
-// reaches it from whichever control has the focus, none of which uses it.
-class LessonKey : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
-            return false;
-        openLesson(watched->objectName());
-        return true;
-    }
-};
-
 } // namespace
 
 LessonWindow *lessonWindow(const QString &form)
@@ -69,11 +48,7 @@ LessonWindow *openLesson(const QString &form)
             return nullptr;
         lesson = new LessonWindow(std::move(source));
         lesson->setAttribute(Qt::WA_DeleteOnClose);
-        QWidget *sample = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == form && window->isVisible())
-                sample = window;
-        placeBeside(lesson, sample);
+        placeBeside(lesson, openSample(form));
         openLessons().insert(form, lesson);
     }
     lesson->show();
@@ -82,8 +57,15 @@ LessonWindow *openLesson(const QString &form)
     return lesson;
 }
 
-void installLessonKey(QWidget *sample)
+QWidget *openSample(const QString &form)
 {
-    static LessonKey *key = new LessonKey(QCoreApplication::instance());
-    sample->installEventFilter(key);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == form && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+QWidget *thaiSamplesOpenLesson(const QString &form)
+{
+    return openLesson(form);
 }

@@ -6,7 +6,9 @@ class LessonWindow;
 class QWidget;
 
 // The lessons of the sample windows, one window per sample, built the first
-// time it is asked for: nothing of them is read before.
+// time it is asked for. They are a library of their own that the program
+// loads when the first lesson is asked for, so nothing of them is read or
+// even mapped before.
 
 // Opens the form's lesson, or brings it to the front if it is open; returns
 // nullptr for a form that has no lesson (the menu).
@@ -15,6 +17,8 @@ LessonWindow *openLesson(const QString &form);
 // The form's open lesson, or nullptr.
 LessonWindow *lessonWindow(const QString &form);
 
-// Lets F1 in the sample window open its lesson. The window's own handlers
-// never see the key: it types no character.
-void installLessonKey(QWidget *sample);
+// The sample's own window, when it is open.
+QWidget *openSample(const QString &form);
+
+// What the program calls, once it has loaded the lessons, to open one.
+extern "C" Q_DECL_EXPORT QWidget *thaiSamplesOpenLesson(const QString &form);

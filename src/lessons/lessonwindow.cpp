@@ -2,8 +2,7 @@
 
 #include "codeview.h"
 #include "cpphighlighter.h"
-#include "form.h"
-#include "formregistry.h"
+#include "lessons.h"
 #include "outline.h"
 
 #include <QApplication>
@@ -52,16 +51,6 @@ QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
     mark.format.setBackground(QColor(0xFF, 0xF0, 0xA0));
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     return mark;
-}
-
-// The sample's own window, when it is open.
-QWidget *openSample(const QString &form)
-{
-    try {
-        return FormRegistry::current().window(form);
-    } catch (const Failure &) {
-        return nullptr;
-    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "form_menu.h"
 #include "formregistry.h"
-#include "lessons.h"
+#include "lessonloader.h"
 
 #include "Form11.h"
 #include "form1.h"

@@ -1,6 +1,6 @@
 #include "lessonmenu.h"
 
-#include "lessons.h"
+#include "lessonloader.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -13,6 +13,6 @@ void showLessonMenu(QAbstractButton *button, const QString &form, const QPoint &
     // Opening goes through the button, so that it runs the menu's own handler
     // exactly as a click does.
     menu->addAction(QStringLiteral("เปิดโปรแกรม"), button, &QAbstractButton::click);
-    menu->addAction(QStringLiteral("ดูบทเรียน"), menu, [form] { openLesson(form); });
+    menu->addAction(QStringLiteral("ดูบทเรียน"), menu, [form] { openLessonOf(form); });
     menu->popup(at);
 }
