@@ -135,6 +135,7 @@ private slots:
     void sampleWorksAsBeforeWithItsLessonOpen();
     void sourceKeys();
     void partsHaveThaiNames();
+    void drawnAtTheScreensDensity();
 
 private:
     LessonWindow *openWithF1(const QString &form, Form **sample = nullptr);
@@ -588,6 +589,21 @@ void TestLessons::partsHaveThaiNames()
     QAccessibleInterface *source = QAccessible::queryAccessibleInterface(lesson->cppView());
     QVERIFY(source->textInterface());
     QCOMPARE(source->textInterface()->text(0, 21), repositoryFile("Form11", ".cpp").left(21));
+}
+
+// Run under QT_SCALE_FACTOR=2 as well: every part is drawn with the
+// screen's pixels, not scaled up from half as many.
+void TestLessons::drawnAtTheScreensDensity()
+{
+    LessonWindow *lesson = openWithF1("form9");
+    QVERIFY(lesson);
+    const qreal density = lesson->devicePixelRatioF();
+    const QImage source = lesson->cppView()->grab().toImage();
+    QCOMPARE(source.devicePixelRatio(), density);
+    QCOMPARE(source.width(), qRound(lesson->cppView()->width() * density));
+    // The margin is measured in the face's own metrics, not in pixels.
+    QCOMPARE(lesson->cppView()->lineNumberAreaWidth(),
+             lesson->cppView()->fontMetrics().horizontalAdvance(u'9') * 4 + 6);
 }
 
 QTEST_MAIN(TestLessons)
