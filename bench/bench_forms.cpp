@@ -20,8 +20,7 @@
 #include "formregistry.h"
 #include "forms.h"
 #include "handwritten.h"
-#include "lessons.h"
-#include "lessonwindow.h"
+#include "lessonloader.h"
 #include "toolkit.h"
 
 #include <QApplication>
@@ -357,7 +356,7 @@ void showUntilPainted(QWidget *window)
 void openLessonWindow(benchmark::State &state)
 {
     for (auto _ : state)
-        showUntilPainted(openLesson(LessonForm));
+        showUntilPainted(openLessonOf(LessonForm));
 }
 
 // The same two files, read from the same place, in one plain box in the
@@ -538,11 +537,12 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("plain/result/" + which).c_str(), paintResult, false,
                                      longResults);
     }
-    // The first lesson opened in a run also loads its face and reads its
-    // resource for the first time.
+    // The first lesson opened in a run also loads the lessons' library, as
+    // the program does, and its face, and reads its resource for the first
+    // time; the memory children never load it.
     QElapsedTimer firstLesson;
     firstLesson.start();
-    showUntilPainted(openLesson(LessonForm));
+    showUntilPainted(openLessonOf(LessonForm));
     const double firstLessonNanoseconds = double(firstLesson.nsecsElapsed());
     benchmark::RegisterBenchmark("lesson/form9", openLessonWindow);
     benchmark::RegisterBenchmark("plaintext/form9", openPlainText);
