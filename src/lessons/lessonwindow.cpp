@@ -5,9 +5,7 @@
 #include "lessons.h"
 #include "outline.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +13,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,8 +33,7 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
     auto *view = new CodeView(parent);
     view->setFont(codeFont());
     view->setPlainText(text);
-    if (!qEnvironmentVariableIsSet("NOHL"))
-        new CppHighlighter(view->document());
+    new CppHighlighter(view->document());
     view->setAccessibleName(QStringLiteral("ซอร์สโค้ด ") + fileName);
     return view;
 }

@@ -36,7 +36,7 @@ private:
     QRect m_around;
 };
 
-// One frame per window: a second choice moves it rather than piling up.
+// One frame at a time: a second choice moves it rather than piling up.
 QPointer<Outline> shown;
 
 } // namespace
