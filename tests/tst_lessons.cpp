@@ -134,7 +134,7 @@ private slots:
     void handlerLineChoosesItsControl();
     void sampleWorksAsBeforeWithItsLessonOpen();
     void sourceKeys();
-    void partsHaveThaiNames();
+    void widgetsHaveThaiNames();
     void drawnAtTheScreensDensity();
 
 private:
@@ -277,7 +277,7 @@ void TestLessons::menuButtonsOfferTheLesson()
 void TestLessons::highlighting_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("piece");
     QTest::addColumn<int>("cls");
     const int plain = -1;
     const int keyword = int(TokenClass::Keyword);
@@ -316,28 +316,27 @@ void TestLessons::highlighting_data()
     QTest::newRow("included file") << "#include <QLabel>"
                                    << "<QLabel>" << string;
     const QString member = R"(QLineEdit *Text1 = control<QLineEdit>("Text1");)";
-    QTest::newRow("Qt class") << member << "QLineEdit *" << type;
-    QTest::newRow("member") << member << "Text1 =" << plain;
+    QTest::newRow("Qt class") << member << "QLineEdit" << type;
+    QTest::newRow("member") << member << "Text1" << plain;
 }
 
 void TestLessons::highlighting()
 {
     QFETCH(QString, code);
-    QFETCH(QString, part);
+    QFETCH(QString, piece);
     QFETCH(int, cls);
-    // A part that ends in a blank or punctuation is cut there: only its
-    // word is classed.
-    const QString word = part.endsWith(u" *") || part.endsWith(u" =") ? part.chopped(2) : part;
     QTextDocument document;
     document.setPlainText(code);
     CppHighlighter highlighter(&document);
     highlighter.rehighlight();
-    const int at = code.indexOf(word);
+    // The first place the piece occurs.
+    const int at = code.indexOf(piece);
     QVERIFY(at >= 0);
-    QCOMPARE(classesAt(&document, at, word.size()), QList<int>{cls});
-    // The token is the whole part: nothing of the same class runs on.
-    if (cls >= 0 && at + word.size() < code.size() && code[at + word.size()] != u'\n')
-        QVERIFY(classesAt(&document, at + word.size(), 1) != QList<int>{cls});
+    QCOMPARE(classesAt(&document, at, piece.size()), QList<int>{cls});
+    // The token is the whole piece: nothing of the same class runs on.
+    const int after = at + piece.size();
+    if (cls >= 0 && after < code.size() && code[after] != u'\n')
+        QVERIFY(classesAt(&document, after, 1) != QList<int>{cls});
 }
 
 void TestLessons::choosingAControlPointsToItsCode_data()
@@ -568,7 +567,7 @@ void TestLessons::sourceKeys()
     QCOMPARE(view->font().family(), u"Tlwg Mono");
 }
 
-void TestLessons::partsHaveThaiNames()
+void TestLessons::widgetsHaveThaiNames()
 {
     LessonWindow *lesson = openWithF1("Form11");
     QVERIFY(lesson);
@@ -581,17 +580,17 @@ void TestLessons::partsHaveThaiNames()
                            [](QChar c) { return c.script() == QChar::Script_Thai; });
     };
     QVERIFY(isThai(nameOf(lesson)));
-    QList<QWidget *> parts = {lesson->controlList(), lesson->cppView(), lesson->headerView(),
-                              lesson->findBox(), lesson->explanationLabel()};
-    for (QWidget *part : parts)
-        QVERIFY2(isThai(nameOf(part)), qPrintable(part->metaObject()->className()));
+    QList<QWidget *> widgets = {lesson->controlList(), lesson->cppView(), lesson->headerView(),
+                                lesson->findBox(), lesson->explanationLabel()};
+    for (QWidget *widget : widgets)
+        QVERIFY2(isThai(nameOf(widget)), qPrintable(widget->metaObject()->className()));
     // The source is text to a screen reader, not a picture of it.
     QAccessibleInterface *source = QAccessible::queryAccessibleInterface(lesson->cppView());
     QVERIFY(source->textInterface());
     QCOMPARE(source->textInterface()->text(0, 21), repositoryFile("Form11", ".cpp").left(21));
 }
 
-// Run under QT_SCALE_FACTOR=2 as well: every part is drawn with the
+// Run under QT_SCALE_FACTOR=2 as well: everything is drawn with the
 // screen's pixels, not scaled up from half as many.
 void TestLessons::drawnAtTheScreensDensity()
 {

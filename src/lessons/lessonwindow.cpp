@@ -41,7 +41,7 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
 QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
 {
     QTextEdit::ExtraSelection mark;
-    // The whole line, every wrapped part of it.
+    // The whole line, however many times it wraps.
     mark.cursor = QTextCursor(document->findBlockByNumber(line - 1));
     mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     mark.format.setBackground(QColor(0xFF, 0xF0, 0xA0));
