@@ -7,7 +7,9 @@
 //   - the 700 ms clocks: the median tick interval and no shown second
 //     skipped;
 //   - what fitting a label's text to the label adds to painting it,
-//     against the calculator's operation that writes it.
+//     against the calculator's operation that writes it;
+//   - opening the lesson of the largest sample, form9, its source
+//     highlighted, against the same text shown in a plain QPlainTextEdit.
 //
 //   bench_forms [--smoke] [--clock-ticks=N] [Google Benchmark flags]
 //
@@ -18,6 +20,7 @@
 #include "formregistry.h"
 #include "forms.h"
 #include "handwritten.h"
+#include "lessonloader.h"
 #include "toolkit.h"
 
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -333,6 +337,52 @@ void paintResult(benchmark::State &state, bool fitting, bool longResults)
     }
 }
 
+// --- Opening a lesson ----------------------------------------------------
+
+// The sample whose two files are the longest.
+const QString LessonForm = QStringLiteral("form9");
+
+// Until it has painted with its highlighting, and closed again as a closed
+// lesson is deleted.
+void showUntilPainted(QWidget *window)
+{
+    window->show();
+    waitUntilExposed(window);
+    QCoreApplication::processEvents();
+    window->close();
+    settle();
+}
+
+void openLessonWindow(benchmark::State &state)
+{
+    for (auto _ : state)
+        showUntilPainted(openLessonOf(LessonForm));
+}
+
+// The same two files, read from the same place, in one plain box in the
+// same face, neither coloured nor numbered nor parsed.
+void openPlainText(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QString text;
+        for (const char *suffix : {".cpp", ".h"}) {
+            QFile file(u":/lessons/"_qs + LessonForm + QLatin1String(suffix));
+            file.open(QIODevice::ReadOnly);
+            text += QString::fromUtf8(file.readAll());
+        }
+        auto *box = new QPlainTextEdit;
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QFont font(QStringLiteral("Tlwg Mono"));
+        font.setStyleHint(QFont::Monospace);
+        font.setPointSize(11);
+        box->setFont(font);
+        box->setReadOnly(true);
+        box->setPlainText(text);
+        box->resize(960, 680);
+        showUntilPainted(box);
+    }
+}
+
 // --- The clocks ----------------------------------------------------------
 
 // Watches every registered window with a timer for that many ticks: the
@@ -487,6 +537,15 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("plain/result/" + which).c_str(), paintResult, false,
                                      longResults);
     }
+    // The first lesson opened in a run also loads the lessons' library, as
+    // the program does, and its face, and reads its resource for the first
+    // time; the memory children never load it.
+    QElapsedTimer firstLesson;
+    firstLesson.start();
+    showUntilPainted(openLessonOf(LessonForm));
+    const double firstLessonNanoseconds = double(firstLesson.nsecsElapsed());
+    benchmark::RegisterBenchmark("lesson/form9", openLessonWindow);
+    benchmark::RegisterBenchmark("plaintext/form9", openPlainText);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto time = [&](const std::string &name) { return reporter.nanoseconds[name]; };
@@ -518,6 +577,20 @@ int main(int argc, char *argv[])
         std::printf("  %-34s %10.1f us %10.1f us %6.1f%%  %s\n", (which + " results").c_str(),
                     added / 1000, operation / 1000, 100 * added / operation,
                     added <= 0.05 * operation ? "within" : "OVER");
+    }
+
+    std::printf("Opening a lesson, highlighting included, against the same text in a plain "
+                "QPlainTextEdit (at most 8.3 ms, one 120 Hz frame):\n");
+    if (reporter.nanoseconds.count("lesson/form9")) {
+        const double lesson = time("lesson/form9");
+        const double plain = time("plaintext/form9");
+        std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", "form9, the largest source",
+                    lesson / 1000, plain / 1000, lesson / plain,
+                    lesson <= 8.3e6 ? "within" : "OVER");
+        // Not held to the frame: it also draws every glyph of the face for
+        // the first time.
+        std::printf("  %-34s %10.1f us (first of the run)\n", "form9, the first opening",
+                    firstLessonNanoseconds / 1000);
     }
 
     std::printf("Start to the first paint, program against bare (at most 1.10x):\n");

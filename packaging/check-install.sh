@@ -26,7 +26,8 @@ fail() {
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
-for file in "$prefix/bin/thai-samples" "$desktop" "$metainfo" "$icon" \
+for file in "$prefix/bin/thai-samples" "$prefix/lib/thai-samples/libthai-lessons.so" \
+    "$desktop" "$metainfo" "$icon" \
     "$prefix/share/icons/hicolor/48x48/apps/$id.png"; do
     [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done

@@ -30,7 +30,7 @@ field Depends | grep -q 'libc6' || fail "Depends lacks libc6"
 [ "$(field Section)" = education ] || fail "section is not education"
 
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/thai-samples \
+for path in usr/bin/thai-samples usr/lib/thai-samples/libthai-lessons.so \
     usr/share/applications/io.github.thai_samples.ThaiSamples.desktop \
     usr/share/metainfo/io.github.thai_samples.ThaiSamples.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/io.github.thai_samples.ThaiSamples.svg \

@@ -3,17 +3,74 @@
 // clocks tick once, and writes DIR/FORM.png. At --scale 2 (or under
 // QT_SCALE_FACTOR=2) the windows are drawn as on a high-density screen: each
 // picture has twice the pixels of the window's designed size.
+//
+// thai-snapshot --lesson DIR FORM CONTROL: the window and its lesson side by
+// side, the control chosen in the lesson, in DIR/FORM-lesson.png.
 
 #include "failure.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "lessons.h"
+#include "lessonwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+// The sample on the left and its lesson on the right, as a learner would
+// set them out.
+int snapshotLesson(const QDir &dir, const QString &form, const QString &controlName)
+{
+    FormRegistry forms;
+    addForms(forms);
+    Form *sample = forms.open(form);
+    LessonWindow *lesson = openLesson(form);
+    if (!lesson) {
+        std::fprintf(stderr, "thai-snapshot: %s has no lesson\n", qPrintable(form));
+        return 1;
+    }
+    QTest::qWaitForWindowExposed(lesson);
+    const QList<LessonControl> &controls = lesson->source().controls;
+    const auto chosen = std::find_if(controls.begin(), controls.end(),
+                                     [&](const LessonControl &c) { return c.name == controlName; });
+    if (chosen == controls.end()) {
+        std::fprintf(stderr, "thai-snapshot: %s has no control %s\n", qPrintable(form),
+                     qPrintable(controlName));
+        return 1;
+    }
+    lesson->controlList()->setFocus();
+    lesson->chooseControl(int(chosen - controls.begin()));
+    QTest::qWait(100);
+
+    // Composed in device pixels, so that a picture at --scale 2 stays sharp.
+    QImage left = sample->grab().toImage();
+    QImage right = lesson->grab().toImage();
+    const int gap = qRound(16 * left.devicePixelRatio());
+    left.setDevicePixelRatio(1);
+    right.setDevicePixelRatio(1);
+    QImage both(left.width() + gap + right.width(), qMax(left.height(), right.height()),
+                QImage::Format_RGB32);
+    both.fill(QColor(0x50, 0x50, 0x50));
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width() + gap, 0, right);
+    painter.end();
+    const QString file = dir.filePath(form + QStringLiteral("-lesson.png"));
+    if (!both.save(file)) {
+        std::fprintf(stderr, "thai-snapshot: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +88,18 @@ int main(int argc, char *argv[])
             return 2;
         }
         arguments.remove(0, 2);
+    }
+    if (arguments.value(0) == QLatin1String("--lesson")) {
+        if (arguments.size() != 4) {
+            std::fprintf(stderr, "usage: thai-snapshot --lesson DIR FORM CONTROL\n");
+            return 2;
+        }
+        const QDir dir(arguments[1]);
+        if (!dir.mkpath(".")) {
+            std::fprintf(stderr, "thai-snapshot: cannot create %s\n", qPrintable(dir.path()));
+            return 1;
+        }
+        return snapshotLesson(dir, arguments[2], arguments[3]);
     }
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: thai-snapshot [--scale FACTOR] DIR [FORM...]\n");

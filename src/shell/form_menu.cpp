@@ -6,6 +6,9 @@
 
 #include "form_menu.h"
 
+#include "lessonmenu.h"
+
+#include <QContextMenuEvent>
 #include <QPushButton>
 
 namespace {
@@ -56,4 +59,32 @@ Form_menu::Form_menu() : Form(layoutTable)
 void Form_menu::on_Command12_clicked()
 {
     CloseForm("Form_menu");
+}
+
+// The buttons leave context menus and the keys that ask for one to the
+// window, so the menu costs nothing until it is asked for. A window system
+// that turns the Menu key into a context menu event also delivers the key,
+// which is what shows the menu then.
+void Form_menu::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse)
+        offerLesson(childAt(event->pos()), event->globalPos());
+}
+
+void Form_menu::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    QWidget *focus = focusWidget();
+    if ((menuKey || shiftF10) && focus)
+        offerLesson(focus, focus->mapToGlobal(focus->rect().bottomLeft()));
+    else
+        Form::keyPressEvent(event);
+}
+
+void Form_menu::offerLesson(QWidget *control, const QPoint &at)
+{
+    for (const auto &[button, form] : buttonForms)
+        if (control && control->objectName() == QLatin1String(button))
+            showLessonMenu(static_cast<QPushButton *>(control), form, at);
 }

@@ -9,6 +9,12 @@ class Form_menu : public Form
 public:
     Form_menu();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void on_Command12_clicked();
+    // Offers the lesson of the form the button opens, if it opens one.
+    void offerLesson(QWidget *control, const QPoint &at);
 };

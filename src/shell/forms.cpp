@@ -2,6 +2,7 @@
 
 #include "form_menu.h"
 #include "formregistry.h"
+#include "lessonloader.h"
 
 #include "Form11.h"
 #include "form1.h"
@@ -23,6 +24,16 @@ Form *build()
     return new Window;
 }
 
+// A sample window opens its lesson on F1; the lesson itself is only read
+// then.
+template <typename Window>
+Form *buildSample()
+{
+    Form *window = new Window;
+    installLessonKey(window);
+    return window;
+}
+
 struct Registered
 {
     const char *name;
@@ -32,10 +43,12 @@ struct Registered
 // The one list of the program's forms: everything that goes through every
 // window reads it back from the registry. The menu comes first.
 constexpr Registered Forms[] = {
-    {"Form_menu", build<Form_menu>}, {"form1", build<form1>},   {"form2", build<form2>},
-    {"form3", build<form3>},         {"form4", build<form4>},   {"form5", build<form5>},
-    {"form6", build<form6>},         {"form7", build<form7>},   {"form8", build<form8>},
-    {"form9", build<form9>},         {"form10", build<form10>}, {"Form11", build<Form11>},
+    {"Form_menu", build<Form_menu>}, {"form1", buildSample<form1>},
+    {"form2", buildSample<form2>},   {"form3", buildSample<form3>},
+    {"form4", buildSample<form4>},   {"form5", buildSample<form5>},
+    {"form6", buildSample<form6>},   {"form7", buildSample<form7>},
+    {"form8", buildSample<form8>},   {"form9", buildSample<form9>},
+    {"form10", buildSample<form10>}, {"Form11", buildSample<Form11>},
 };
 
 } // namespace

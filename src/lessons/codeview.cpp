@@ -1,0 +1,112 @@
+#include "codeview.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace {
+
+class LineNumberArea : public QWidget
+{
+public:
+    explicit LineNumberArea(CodeView *view) : QWidget(view), m_view(view) {}
+    QSize sizeHint() const override { return {m_view->lineNumberAreaWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { m_view->paintLineNumbers(event); }
+
+private:
+    CodeView *m_view;
+};
+
+} // namespace
+
+CodeView::CodeView(QWidget *parent)
+    : QPlainTextEdit(parent), m_lineNumbers(new LineNumberArea(this))
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // Long lines, the table's rows above all, wrap at the view's width:
+    // the whole row is read without scrolling sideways, and a view that does
+    // not wrap lays out every line to size its scroll bar, which doubled the
+    // time to open a lesson.
+    // The numbers are drawn, not text: a screen reader reads the source alone.
+    m_lineNumbers->setAccessibleName(QStringLiteral("เลขบรรทัด"));
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateMargin(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, &CodeView::updateLineNumberArea);
+    updateMargin();
+}
+
+int CodeView::lineNumberAreaWidth() const
+{
+    int digits = 1;
+    for (int count = qMax(1, blockCount()); count >= 10; count /= 10)
+        ++digits;
+    return fontMetrics().horizontalAdvance(u'9') * (digits + 1) + 6;
+}
+
+void CodeView::updateMargin()
+{
+    setViewportMargins(lineNumberAreaWidth(), 0, 0, 0);
+    const QRect area = contentsRect();
+    m_lineNumbers->setGeometry(area.left(), area.top(), lineNumberAreaWidth(), area.height());
+}
+
+void CodeView::updateLineNumberArea(const QRect &rect, int dy)
+{
+    if (dy)
+        m_lineNumbers->scroll(0, dy);
+    else
+        m_lineNumbers->update(0, rect.y(), m_lineNumbers->width(), rect.height());
+}
+
+void CodeView::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    updateMargin();
+}
+
+// Zooming changes the font, and the margin must widen with the digits.
+void CodeView::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateMargin();
+}
+
+void CodeView::paintLineNumbers(QPaintEvent *event)
+{
+    QPainter painter(m_lineNumbers);
+    painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setFont(font());
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    const int right = m_lineNumbers->width() - 3;
+    while (block.isValid() && top <= event->rect().bottom()) {
+        const int height = qRound(blockBoundingRect(block).height());
+        if (block.isVisible() && top + height >= event->rect().top())
+            painter.drawText(0, top, right, fontMetrics().height(), Qt::AlignRight,
+                             QString::number(block.blockNumber() + 1));
+        top += height;
+        block = block.next();
+    }
+}
+
+void CodeView::scrollToLine(int line)
+{
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    // Put the line a few lines down from the top rather than at the very
+    // edge, so that what leads to it shows too.
+    // The scroll bar counts wrapped lines, not the file's.
+    const QTextBlock above = document()->findBlockByNumber(qMax(0, line - 4));
+    verticalScrollBar()->setValue(above.firstLineNumber());
+    setTextCursor(QTextCursor(block));
+}
+
+int CodeView::currentLine() const
+{
+    return textCursor().blockNumber() + 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class LessonWindow;
+class QWidget;
+
+// The lessons of the sample windows, one window per sample, built the first
+// time it is asked for. They are a library of their own that the program
+// loads when the first lesson is asked for, so nothing of them is read or
+// even mapped before.
+
+// Opens the form's lesson, or brings it to the front if it is open; returns
+// nullptr for a form that has no lesson (the menu).
+LessonWindow *openLesson(const QString &form);
+
+// The form's open lesson, or nullptr.
+LessonWindow *lessonWindow(const QString &form);
+
+// The sample's own window, when it is open.
+QWidget *openSample(const QString &form);
+
+// What the program calls, once it has loaded the lessons, to open one.
+extern "C" Q_DECL_EXPORT QWidget *thaiSamplesOpenLesson(const QString &form);

@@ -1,0 +1,219 @@
+#include "lessonsource.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+std::optional<Kind> kindFromName(QStringView name)
+{
+    static const QHash<QString, Kind> kinds = {
+        {"CommandButton", Kind::CommandButton},
+        {"Label", Kind::Label},
+        {"TextBox", Kind::TextBox},
+        {"CheckBox", Kind::CheckBox},
+        {"OptionButton", Kind::OptionButton},
+        {"ComboBox", Kind::ComboBox},
+        {"ListBox", Kind::ListBox},
+        {"Frame", Kind::Frame},
+        {"Shape", Kind::Shape},
+        {"Timer", Kind::Timer},
+    };
+    const auto found = kinds.constFind(name.toString());
+    if (found == kinds.cend())
+        return std::nullopt;
+    return *found;
+}
+
+// The line where the brace group opening on `first` closes; braces inside
+// quoted captions do not count.
+int closingLine(const QStringList &lines, int first)
+{
+    int depth = 0;
+    for (int i = first; i < lines.size(); ++i) {
+        bool quoted = false;
+        const QString &line = lines[i];
+        for (int c = 0; c < line.size(); ++c) {
+            if (line[c] == u'\\' && quoted) {
+                ++c;
+            } else if (line[c] == u'"') {
+                quoted = !quoted;
+            } else if (!quoted && line[c] == u'{') {
+                ++depth;
+            } else if (!quoted && line[c] == u'}' && --depth == 0) {
+                return i;
+            }
+        }
+    }
+    return first;
+}
+
+int lineAt(const QString &text, qsizetype offset)
+{
+    return int(QStringView(text).left(offset).count(u'\n'));
+}
+
+void readOpeningComment(const QStringList &lines, LessonSource &lesson)
+{
+    QStringList said;
+    for (const QString &line : lines) {
+        if (!line.startsWith(u"//"))
+            break;
+        said << line.mid(2).trimmed();
+    }
+    lesson.title = said.value(0);
+    // The first line is the title and the second the blank that ends it;
+    // the explanation keeps the comment's own line breaks.
+    lesson.explanation = said.mid(2).join(u'\n');
+}
+
+} // namespace
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::CommandButton:
+        return QStringLiteral("ปุ่ม");
+    case Kind::Label:
+        return QStringLiteral("ป้าย");
+    case Kind::TextBox:
+        return QStringLiteral("กล่องข้อความ");
+    case Kind::CheckBox:
+        return QStringLiteral("กล่องกาเครื่องหมาย");
+    case Kind::OptionButton:
+        return QStringLiteral("ปุ่มตัวเลือก");
+    case Kind::ComboBox:
+        return QStringLiteral("กล่องคอมโบ");
+    case Kind::ListBox:
+        return QStringLiteral("กล่องรายการ");
+    case Kind::Frame:
+        return QStringLiteral("กรอบ");
+    case Kind::Shape:
+        return QStringLiteral("รูปทรง");
+    case Kind::Timer:
+        return QStringLiteral("ตัวจับเวลา");
+    }
+    return {};
+}
+
+LessonSource parseLessonSource(const QString &form, const QString &cpp, const QString &header)
+{
+    LessonSource lesson;
+    lesson.form = form;
+    lesson.cppName = form + QStringLiteral(".cpp");
+    lesson.headerName = form + QStringLiteral(".h");
+    lesson.cpp = cpp;
+    lesson.header = header;
+
+    const QStringList lines = cpp.split(u'\n');
+    readOpeningComment(lines, lesson);
+
+    static const QRegularExpression windowRow(QString::fromUtf8(R"re(^\s*\{"\w+",\s*"([^"]*)")re"));
+    static const QRegularExpression controlRow(
+        QString::fromUtf8(R"re(^\s*\{"(\w+)",\s*Kind::(\w+),)re"));
+    bool inTable = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (!inTable) {
+            inTable = line.contains(u"const Layout layoutTable");
+            continue;
+        }
+        if (line.startsWith(u"};"))
+            break;
+        if (lesson.windowTitle.isEmpty()) {
+            const QRegularExpressionMatch window = windowRow.match(line);
+            if (window.hasMatch()) {
+                lesson.windowTitle = window.captured(1);
+                continue;
+            }
+        }
+        const QRegularExpressionMatch row = controlRow.match(line);
+        if (!row.hasMatch())
+            continue;
+        const std::optional<Kind> kind = kindFromName(row.capturedView(2));
+        if (!kind)
+            continue;
+        const int last = closingLine(lines, i);
+        lesson.controls.append({row.captured(1), *kind, {i + 1, last + 1}, {}, {}, 0});
+        i = last;
+    }
+
+    auto controlNamed = [&](const QString &name) -> LessonControl * {
+        for (LessonControl &control : lesson.controls)
+            if (control.name == name)
+                return &control;
+        return nullptr;
+    };
+
+    // The header's members stand for the controls they are built from.
+    QHash<QString, QString> members;
+    static const QRegularExpression member(
+        QString::fromUtf8(R"re((\w+)\s*=\s*control<\w+>\("(\w+)"\))re"));
+    const QStringList headerLines = header.split(u'\n');
+    for (int i = 0; i < headerLines.size(); ++i) {
+        const QRegularExpressionMatch found = member.match(headerLines[i]);
+        if (!found.hasMatch())
+            continue;
+        members.insert(found.captured(1), found.captured(2));
+        if (LessonControl *control = controlNamed(found.captured(2)))
+            control->memberLine = i + 1;
+    }
+
+    // connectHandler(control<T>("Name") or Member, &Sender::signal, &form::handler);
+    // filterTyping(Member, &form::handler);
+    static const QRegularExpression connection(QString::fromUtf8(
+        R"re(\b(connectHandler|filterTyping)\(\s*(?:control<\w+>\("(\w+)"\)|(\w+))\s*,[^;]*?&\w+::(\w+)\s*\);)re"));
+    QHash<QString, LessonControl *> handlerControls;
+    for (auto it = connection.globalMatch(cpp); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        const QString name =
+            found.hasCaptured(2) ? found.captured(2) : members.value(found.captured(3));
+        LessonControl *control = controlNamed(name);
+        if (!control)
+            continue;
+        control->handlers.append(
+            {lineAt(cpp, found.capturedStart()) + 1, lineAt(cpp, found.capturedEnd()) + 1});
+        const QString handler = found.captured(4);
+        control->handlerPlaces.append((found.captured(1) == u"filterTyping"
+                                           ? QStringLiteral("ตัวกรองการพิมพ์ ")
+                                           : QStringLiteral("เชื่อมกับ ")) +
+                                      handler);
+        handlerControls.insert(handler, control);
+    }
+
+    // Each handler's definition, from its first line to its closing brace.
+    static const QRegularExpression definition(QString::fromUtf8(R"re(^void\s+\w+::(\w+)\()re"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch found = definition.match(lines[i]);
+        if (!found.hasMatch())
+            continue;
+        LessonControl *control = handlerControls.value(found.captured(1));
+        if (!control)
+            continue;
+        int last = i;
+        while (last + 1 < lines.size() && lines[last] != u"}")
+            ++last;
+        control->handlers.append({i + 1, last + 1});
+        control->handlerPlaces.append(QStringLiteral("ตัวจัดการ ") + found.captured(1));
+        i = last;
+    }
+    return lesson;
+}
+
+LessonSource loadLessonSource(const QString &form)
+{
+    const QString base = QStringLiteral(":/lessons/") + form;
+    const QString cpp = readResource(base + QStringLiteral(".cpp"));
+    if (cpp.isEmpty())
+        return {};
+    return parseLessonSource(form, cpp, readResource(base + QStringLiteral(".h")));
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "lessonsource.h"
+
+#include <QWidget>
+
+class CodeView;
+class CppHighlighter;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+
+// A sample window's lesson: its title and explanation, its two source files
+// coloured and numbered, and its controls, each of which points to its row
+// in the layout table and to the handlers connected to it.
+class LessonWindow : public QWidget
+{
+public:
+    explicit LessonWindow(LessonSource source);
+
+    const LessonSource &source() const { return m_source; }
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *explanationLabel() const { return m_explanation; }
+    QListWidget *controlList() const { return m_controls; }
+    // The chosen control's places in the code, each of which scrolls to
+    // itself when chosen.
+    QListWidget *placeList() const { return m_places; }
+    CodeView *cppView() const { return m_cppView; }
+    // The header's view is filled when it is first shown or a control is
+    // chosen; headerView() fills it for whoever reads it.
+    CodeView *headerView()
+    {
+        fillHeader();
+        return m_headerView;
+    }
+    QLineEdit *findBox() const { return m_findBox; }
+
+    // Marks the control's row, its handlers and its member, and outlines it
+    // on its window while that is open; `scroll` brings the row into view.
+    void chooseControl(int index, bool scroll = true);
+    // The lines chosenControl() marked in each file.
+    QList<int> markedLines(const CodeView *view) const;
+    int chosenControl() const { return m_chosen; }
+
+private:
+    void fillHeader();
+    void showFindBar();
+    void findNext();
+    void zoom(int steps);
+    CodeView *currentView() const;
+    void followCursor();
+    void listPlaces(const LessonControl &control);
+    void goToPlace();
+
+    LessonSource m_source;
+    QLabel *m_title;
+    QLabel *m_explanation;
+    QListWidget *m_controls;
+    QListWidget *m_places;
+    QTabWidget *m_files;
+    CodeView *m_cppView;
+    CodeView *m_headerView;
+    QWidget *m_findBar;
+    QLineEdit *m_findBox;
+    QLabel *m_findResult;
+    int m_chosen = -1;
+    bool m_marking = false;
+};
+
+// The text a lesson window is titled with, for the sample window of that title.
+QString lessonTitle(const QString &windowTitle);

@@ -1,0 +1,56 @@
+#include "outline.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class Outline : public QWidget
+{
+public:
+    Outline(QWidget *window, const QRect &around) : QWidget(window), m_around(around)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        // Screen readers have nothing to read in a frame drawn for the eyes.
+        setAccessibleName(QString());
+        setGeometry(window->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Orange over a white halo shows on light and dark windows alike.
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawRect(m_around);
+        painter.setPen(QPen(QColor(0xE0, 0x60, 0x00), 3));
+        painter.drawRect(m_around);
+    }
+
+private:
+    QRect m_around;
+};
+
+// One frame at a time: a second choice moves it rather than piling up.
+QPointer<Outline> shown;
+
+} // namespace
+
+QWidget *outlineControl(QWidget *control)
+{
+    QWidget *window = control->window();
+    if (window == control)
+        return nullptr;
+    delete shown;
+    const QRect around(control->mapTo(window, QPoint(0, 0)), control->size());
+    shown = new Outline(window, around.adjusted(-3, -3, 2, 2));
+    shown->show();
+    shown->raise();
+    QTimer::singleShot(OutlineMilliseconds, shown, &QObject::deleteLater);
+    return shown;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// Opens the form's lesson, loading the lessons' library the first time;
+// returns the lesson window, or nullptr for a form without one or when the
+// library is not installed.
+QWidget *openLessonOf(const QString &form);
+
+// Lets F1 in the sample window open its lesson. The window's own handlers
+// never see the key: it types no character.
+void installLessonKey(QWidget *sample);

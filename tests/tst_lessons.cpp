@@ -1,0 +1,609 @@
+#include "codeview.h"
+#include "cpphighlighter.h"
+#include "form.h"
+#include "formregistry.h"
+#include "forms.h"
+#include "lessons.h"
+#include "lessonwindow.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+const QStringList Samples = {"form1", "form2", "form3", "form4",  "form5", "form6",
+                             "form7", "form8", "form9", "form10", "Form11"};
+
+QString repositoryFile(const QString &form, const QString &suffix)
+{
+    const bool calculator = Samples.indexOf(form) >= 7;
+    QFile file(QStringLiteral(LESSON_SOURCE_DIR) +
+               (calculator ? u"/calculators/"_qs : u"/demos/"_qs) + form + suffix);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+// The lines of the text, numbered from 1, that hold what starts at the
+// marker: a definition up to its closing brace, a table row up to the brace
+// that closes it, a statement up to its semicolon.
+QList<int> linesOf(const QString &text, const QString &marker)
+{
+    const QStringList lines = text.split(u'\n');
+    QList<int> found;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains(marker))
+            continue;
+        int last = i;
+        if (marker.startsWith(u"void ")) {
+            while (lines[last] != u"}")
+                ++last;
+        } else if (marker.startsWith(u"{")) {
+            for (int depth = 0;; ++last) {
+                depth += lines[last].count(u'{') - lines[last].count(u'}');
+                if (depth <= 0)
+                    break;
+            }
+        } else {
+            while (!lines[last].trimmed().endsWith(u';'))
+                ++last;
+        }
+        for (int line = i; line <= last; ++line)
+            found << line + 1;
+    }
+    return found;
+}
+
+// The class the highlighter gave each character of the range, or -1 where
+// it left it plain; one value when the range is a single run of it.
+QList<int> classesAt(QTextDocument *document, int position, int length)
+{
+    QList<int> classes;
+    for (int at = position; at < position + length; ++at) {
+        const QTextBlock block = document->findBlock(at);
+        int cls = -1;
+        for (const QTextLayout::FormatRange &range : block.layout()->formats())
+            if (at - block.position() >= range.start &&
+                at - block.position() < range.start + range.length)
+                cls = range.format.property(QTextFormat::UserProperty).toInt();
+        if (document->characterAt(at) == QChar::ParagraphSeparator)
+            continue;
+        if (classes.isEmpty() || classes.last() != cls)
+            classes << cls;
+    }
+    return classes;
+}
+
+QListWidgetItem *itemNamed(QListWidget *list, const QString &name)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(name + u"  ("_qs))
+            return list->item(i);
+    return nullptr;
+}
+
+void pressF1(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
+}
+
+QWidget *outlineOn(QWidget *window)
+{
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->objectName().isEmpty() && child->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+class TestLessons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void f1OpensTheLessonOfEachSample_data();
+    void f1OpensTheLessonOfEachSample();
+    void lessonAndSampleCloseApart();
+    void menuButtonsOfferTheLesson_data();
+    void menuButtonsOfferTheLesson();
+
+    void highlighting_data();
+    void highlighting();
+
+    void choosingAControlPointsToItsCode_data();
+    void choosingAControlPointsToItsCode();
+    void keyboardAloneChoosesControls();
+    void placesBringEachPartIntoView();
+    void handlerLineChoosesItsControl();
+    void sampleWorksAsBeforeWithItsLessonOpen();
+    void sourceKeys();
+    void widgetsHaveThaiNames();
+    void drawnAtTheScreensDensity();
+
+private:
+    LessonWindow *openWithF1(const QString &form, Form **sample = nullptr);
+
+    std::unique_ptr<FormRegistry> m_forms;
+};
+
+void TestLessons::init()
+{
+    m_forms = programForms();
+}
+
+void TestLessons::cleanup()
+{
+    m_forms.reset();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+LessonWindow *TestLessons::openWithF1(const QString &form, Form **sample)
+{
+    Form *window = openForm(form);
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    pressF1(window);
+    if (sample)
+        *sample = window;
+    LessonWindow *lesson = lessonWindow(form);
+    if (lesson && !QTest::qWaitForWindowExposed(lesson))
+        return nullptr;
+    return lesson;
+}
+
+void TestLessons::f1OpensTheLessonOfEachSample_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const QString &form : Samples)
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+void TestLessons::f1OpensTheLessonOfEachSample()
+{
+    QFETCH(QString, form);
+    Form *sample = nullptr;
+    LessonWindow *lesson = openWithF1(form, &sample);
+    QVERIFY(lesson);
+    QCOMPARE(lesson->windowTitle(), u"บทเรียน: "_qs + sample->windowTitle());
+
+    const QString cpp = repositoryFile(form, ".cpp");
+    QCOMPARE(lesson->cppView()->toPlainText(), cpp);
+    QCOMPARE(lesson->headerView()->toPlainText(), repositoryFile(form, ".h"));
+
+    QStringList comment;
+    for (const QString &line : cpp.split(u'\n')) {
+        if (!line.startsWith(u"//"))
+            break;
+        comment << line.mid(3);
+    }
+    QCOMPARE(lesson->titleLabel()->text(), comment.first());
+    QCOMPARE(comment.at(1), QString());
+    QCOMPARE(lesson->explanationLabel()->text(), comment.mid(2).join(u'\n'));
+
+    // Every control of the table is listed, each a real control of the window.
+    QVERIFY(lesson->controlList()->count() > 0);
+    for (int i = 0; i < lesson->controlList()->count(); ++i) {
+        const QString name = lesson->controlList()->item(i)->text().section(u' ', 0, 0);
+        QVERIFY2(sample->findChild<QObject *>(name), qPrintable(name));
+    }
+    QCOMPARE(lesson->controlList()->count(),
+             cpp.count(QRegularExpression(QStringLiteral(R"re(\{"\w+",\s*Kind::)re"))));
+
+    // F1 again, from the sample, brings the same lesson forward.
+    sample->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sample));
+    pressF1(sample);
+    QCOMPARE(lessonWindow(form), lesson);
+    QTRY_VERIFY(lesson->isActiveWindow());
+}
+
+void TestLessons::lessonAndSampleCloseApart()
+{
+    Form *sample = nullptr;
+    LessonWindow *lesson = openWithF1("form8", &sample);
+    QVERIFY(lesson);
+    QVERIFY(!programEndsAfter([&] { m_forms->close("form8"); }));
+    QVERIFY(lessonWindow("form8"));
+    QVERIFY(programEndsAfter([&] { lesson->close(); }));
+}
+
+void TestLessons::menuButtonsOfferTheLesson_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("action");
+    QTest::newRow("right click, lesson") << "mouse" << 1;
+    QTest::newRow("Menu key, lesson") << "menu" << 1;
+    QTest::newRow("Shift+F10, lesson") << "shift+f10" << 1;
+    QTest::newRow("Shift+F10, program") << "shift+f10" << 0;
+}
+
+void TestLessons::menuButtonsOfferTheLesson()
+{
+    QFETCH(QString, how);
+    QFETCH(int, action);
+    Form *menu = openForm("Form_menu");
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    auto *button = control<QPushButton>(menu, "Command8");
+    button->setFocus();
+    if (how == u"mouse")
+        QTest::mouseClick(menu->windowHandle(), Qt::RightButton, {},
+                          button->mapTo(menu, button->rect().center()));
+    else if (how == u"menu")
+        QTest::keyClick(button, Qt::Key_Menu);
+    else
+        QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+
+    QMenu *popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QStringList texts;
+    for (QAction *entry : popup->actions())
+        texts << entry->text();
+    QCOMPARE(texts, (QStringList{"เปิดโปรแกรม", "ดูบทเรียน"}));
+    popup->actions().at(action)->trigger();
+    popup->close();
+
+    if (action == 1) {
+        QVERIFY(lessonWindow("form8"));
+        QCOMPARE(lessonWindow("form8")->windowTitle(), u"บทเรียน: โปรแกรมคิดเกรด");
+        QVERIFY(!m_forms->window("form8"));
+    } else {
+        QVERIFY(m_forms->window("form8"));
+        QVERIFY(!lessonWindow("form8"));
+    }
+    // The menu keeps its focus where it was.
+    menu->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+}
+
+void TestLessons::highlighting_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("cls");
+    const int plain = -1;
+    const int keyword = int(TokenClass::Keyword);
+    const int type = int(TokenClass::Type);
+    const int string = int(TokenClass::String);
+    const int comment = int(TokenClass::Comment);
+    const int number = int(TokenClass::Number);
+    const int directive = int(TokenClass::Preprocessor);
+
+    const QString thai = R"(Label3->setText("กรุณากรอกตัวเลข ");)";
+    QTest::newRow("Thai string") << thai << R"("กรุณากรอกตัวเลข ")" << string;
+    QTest::newRow("its receiver") << thai << "Label3" << plain;
+    const QString prefixed = R"(return typed == u'0' || name == u"Form11"_qs;)";
+    QTest::newRow("character literal") << prefixed << "u'0'" << string;
+    QTest::newRow("prefixed string") << prefixed << R"(u"Form11")" << string;
+    QTest::newRow("escaped quote") << R"(QString a = "say \"hi\"", b;)"
+                                   << R"("say \"hi\"")" << string;
+    const QString lineComment = R"(x = 1; // if (x) return "กด"; 2)";
+    QTest::newRow("comment with code") << lineComment << R"(// if (x) return "กด"; 2)" << comment;
+    QTest::newRow("code before it") << lineComment << "1" << number;
+    const QString block = "/* int a;\nfor (;;) */ double b = .5;";
+    QTest::newRow("block comment, first line") << block << "/* int a;" << comment;
+    QTest::newRow("block comment, next line") << block << "for (;;) */" << comment;
+    QTest::newRow("after the block") << block << "double" << type;
+    QTest::newRow("leading point") << block << ".5" << number;
+    const QString words = "for (int interval : format(doubled, iffy, newest, constexpr_))";
+    QTest::newRow("keyword") << words << "for" << keyword;
+    QTest::newRow("built-in type") << words << "int" << type;
+    for (const char *name : {"interval", "format", "doubled", "iffy", "newest", "constexpr_"})
+        QTest::newRow(name) << words << name << plain;
+    const QString numbers = "f(0x00FFFFC0, 14.25, 1e+5, 1'000);";
+    for (const char *value : {"0x00FFFFC0", "14.25", "1e+5", "1'000"})
+        QTest::newRow(value) << numbers << value << number;
+    QTest::newRow("directive") << "#include <QLabel>"
+                               << "#include" << directive;
+    QTest::newRow("included file") << "#include <QLabel>"
+                                   << "<QLabel>" << string;
+    const QString member = R"(QLineEdit *Text1 = control<QLineEdit>("Text1");)";
+    QTest::newRow("Qt class") << member << "QLineEdit" << type;
+    QTest::newRow("member") << member << "Text1" << plain;
+}
+
+void TestLessons::highlighting()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, piece);
+    QFETCH(int, cls);
+    QTextDocument document;
+    document.setPlainText(code);
+    CppHighlighter highlighter(&document);
+    highlighter.rehighlight();
+    // The first place the piece occurs.
+    const int at = code.indexOf(piece);
+    QVERIFY(at >= 0);
+    QCOMPARE(classesAt(&document, at, piece.size()), QList<int>{cls});
+    // The token is the whole piece: nothing of the same class runs on.
+    const int after = at + piece.size();
+    if (cls >= 0 && after < code.size() && code[after] != u'\n')
+        QVERIFY(classesAt(&document, after, 1) != QList<int>{cls});
+}
+
+void TestLessons::choosingAControlPointsToItsCode_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("markers");
+
+    QTest::newRow("form8 Text1, its key filter")
+        << "form8"
+        << "Text1"
+        << QStringList{R"({"Text1",)", "filterTyping(Text1", "void form8::keepScoreCharacters"};
+    QTest::newRow("form9 Command4, by name")
+        << "form9"
+        << "Command4"
+        << QStringList{R"({"Command4",)", R"(control<QPushButton>("Command4"))",
+                       "void form9::on_Command4_clicked"};
+    QTest::newRow("form3 Option1, by member")
+        << "form3"
+        << "Option1"
+        << QStringList{R"({"Option1",)", "connectHandler(Option1,",
+                       "void form3::on_Option1_clicked"};
+    QTest::newRow("form6 Timer1, no widget")
+        << "form6"
+        << "Timer1"
+        << QStringList{R"({"Timer1",)", R"(control<QTimer>("Timer1"))",
+                       "void form6::on_Timer1_timeout"};
+    QTest::newRow("form8 Label1, no handler") << "form8"
+                                              << "Label1" << QStringList{R"({"Label1",)"};
+}
+
+void TestLessons::choosingAControlPointsToItsCode()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QStringList, markers);
+    Form *sample = nullptr;
+    LessonWindow *lesson = openWithF1(form, &sample);
+    QVERIFY(lesson);
+    QWidget *sampleFocus = sample->focusWidget();
+
+    // Chosen with the mouse in the list.
+    QListWidget *list = lesson->controlList();
+    QListWidgetItem *item = itemNamed(list, name);
+    QVERIFY(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+
+    const QString cpp = repositoryFile(form, ".cpp");
+    QList<int> expected;
+    for (const QString &marker : markers)
+        expected += linesOf(cpp, marker);
+    QCOMPARE(lesson->markedLines(lesson->cppView()), expected);
+    const QList<int> member = linesOf(repositoryFile(form, ".h"), u"*"_qs + name + u" = "_qs);
+    QCOMPARE(lesson->markedLines(lesson->headerView()), member);
+
+    // The row is in view.
+    CodeView *view = lesson->cppView();
+    const QTextBlock row = view->document()->findBlockByNumber(expected.first() - 1);
+    QVERIFY(view->viewport()->rect().contains(view->cursorRect(QTextCursor(row)).center()));
+
+    auto *widget = sample->findChild<QWidget *>(name);
+    QWidget *outline = outlineOn(sample);
+    if (!widget) {
+        QVERIFY(!outline);
+        return;
+    }
+    QVERIFY(outline);
+    QVERIFY(outline->isVisible());
+    QCOMPARE(outline->focusPolicy(), Qt::NoFocus);
+    QVERIFY(outline->geometry().contains(QRect(widget->mapTo(sample, QPoint()), widget->size())));
+    QCOMPARE(sample->focusWidget(), sampleFocus);
+    // The frame goes by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!outlineOn(sample), 3000);
+}
+
+void TestLessons::keyboardAloneChoosesControls()
+{
+    Form *sample = nullptr;
+    LessonWindow *lesson = openWithF1("form8", &sample);
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
+    QListWidget *list = lesson->controlList();
+    // The lesson opens with the focus in the list, and that chooses nothing.
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(lesson->markedLines(lesson->cppView()).isEmpty());
+    QVERIFY(!outlineOn(sample));
+
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(lesson->chosenControl(), 0);
+    QVERIFY(outlineOn(sample));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(lesson->chosenControl(), 1);
+    QCOMPARE(lesson->markedLines(lesson->cppView()).first(),
+             linesOf(repositoryFile("form8", ".cpp"), lesson->source().controls[1].name).first());
+}
+
+// Whether the line is on view in the source.
+bool onView(CodeView *view, int line)
+{
+    const QTextBlock block = view->document()->findBlockByNumber(line - 1);
+    return view->isVisible() &&
+           view->viewport()->rect().contains(view->cursorRect(QTextCursor(block)).center());
+}
+
+void TestLessons::placesBringEachPartIntoView()
+{
+    LessonWindow *lesson = openWithF1("form8");
+    QVERIFY(lesson);
+    QListWidget *list = lesson->controlList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(itemNamed(list, "Text1")).center());
+
+    const QString cpp = repositoryFile("form8", ".cpp");
+    const int row = linesOf(cpp, R"({"Text1",)").first();
+    const int filter = linesOf(cpp, "filterTyping(Text1").first();
+    const QList<int> handler = linesOf(cpp, "void form8::keepScoreCharacters");
+    const int member = linesOf(repositoryFile("form8", ".h"), "*Text1 = ").first();
+    QListWidget *places = lesson->placeList();
+    QStringList texts;
+    for (int i = 0; i < places->count(); ++i)
+        texts << places->item(i)->text();
+    QCOMPARE(texts, (QStringList{
+                        QStringLiteral("บรรทัด %1  แถวในตาราง").arg(row),
+                        QStringLiteral("บรรทัด %1  ตัวกรองการพิมพ์ keepScoreCharacters").arg(filter),
+                        QStringLiteral("บรรทัด %1–%2  ตัวจัดการ keepScoreCharacters")
+                            .arg(handler.first())
+                            .arg(handler.last()),
+                        QStringLiteral("form8.h บรรทัด %1  สมาชิก Text1").arg(member),
+                    }));
+
+    // By keyboard: Tab to the places, then each arrow brings one on view.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), places);
+    QVERIFY(onView(lesson->cppView(), row));
+    QVERIFY(!onView(lesson->cppView(), handler.first()));
+    QTest::keyClick(places, Qt::Key_Down);
+    QVERIFY(onView(lesson->cppView(), filter));
+    QTest::keyClick(places, Qt::Key_Down);
+    QVERIFY(onView(lesson->cppView(), handler.first()));
+    QTest::keyClick(places, Qt::Key_Down);
+    QVERIFY(onView(lesson->headerView(), member));
+    QCOMPARE(QApplication::focusWidget(), places);
+}
+
+void TestLessons::handlerLineChoosesItsControl()
+{
+    LessonWindow *lesson = openWithF1("form8");
+    QVERIFY(lesson);
+    const QString cpp = repositoryFile("form8", ".cpp");
+    const int inside = linesOf(cpp, "void form8::on_Command2_clicked").at(2);
+    CodeView *view = lesson->cppView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    // Long lines wrap, so a press may stay on the same line.
+    for (int presses = 0; view->currentLine() < inside && presses < 500; ++presses)
+        QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentLine(), inside);
+    QCOMPARE(lesson->controlList()->currentItem()->text(), u"Command2  (ปุ่ม)");
+    QVERIFY(lesson->markedLines(view).contains(inside));
+    // Choosing from the source leaves the reader where they were.
+    QCOMPARE(view->currentLine(), inside);
+}
+
+void TestLessons::sampleWorksAsBeforeWithItsLessonOpen()
+{
+    Form *sample = openForm("form8");
+    QVERIFY(QTest::qWaitForWindowActive(sample));
+    auto *text1 = control<QLineEdit>(sample, "Text1");
+    const QStringList walk = tabWalk(sample, 8);
+    auto *label3 = control<QLabel>(sample, "Label3");
+    text1->setFocus();
+    pressF1(sample);
+    QCOMPARE(text1->text(), QString());
+    LessonWindow *lesson = lessonWindow("form8");
+    QVERIFY(lesson);
+    lesson->chooseControl(lesson->controlList()->row(itemNamed(lesson->controlList(), "Text1")));
+    QVERIFY(outlineOn(sample));
+
+    sample->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sample));
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QTest::keyClicks(text1, "8x5");
+    QCOMPARE(text1->text(), u"85");
+    QCOMPARE(label3->text(), u"กรุณากรอกตัวเลข");
+    click(control<QPushButton>(sample, "Command1"));
+    QCOMPARE(label3->text(), u"Grade = A");
+    text1->setFocus();
+    QCOMPARE(tabWalk(sample, 8), walk);
+}
+
+void TestLessons::sourceKeys()
+{
+    LessonWindow *lesson = openWithF1("form9");
+    QVERIFY(lesson);
+    CodeView *view = lesson->cppView();
+    view->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+
+    // Ctrl+F finds the text, and again from the top.
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(lesson->findBox()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), lesson->findBox());
+    QTest::keyClicks(lesson->findBox(), "on_Timer1_timeout");
+    QTest::keyClick(lesson->findBox(), Qt::Key_Return);
+    QCOMPARE(view->textCursor().selectedText(), u"on_Timer1_timeout");
+    const int first = view->currentLine();
+    QTest::keyClick(lesson->findBox(), Qt::Key_Return);
+    QVERIFY(view->currentLine() > first);
+    QTest::keyClick(lesson->findBox(), Qt::Key_Return);
+    QCOMPARE(view->currentLine(), first);
+    QTest::keyClick(lesson->findBox(), Qt::Key_Escape);
+    QVERIFY(!lesson->findBox()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), view);
+
+    // Ctrl+C copies the selection, Thai intact.
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), u"// เครื่องคิดเลขบวก ลบ คูณ หาร");
+
+    // Ctrl+plus and Ctrl+minus change the size of the text.
+    const qreal size = view->font().pointSizeF();
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(view->font().pointSizeF() > size);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(view->font().pointSizeF() < size);
+    QCOMPARE(view->font().family(), u"Tlwg Mono");
+}
+
+void TestLessons::widgetsHaveThaiNames()
+{
+    LessonWindow *lesson = openWithF1("Form11");
+    QVERIFY(lesson);
+    const auto nameOf = [](QWidget *widget) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    const auto isThai = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.script() == QChar::Script_Thai; });
+    };
+    QVERIFY(isThai(nameOf(lesson)));
+    QList<QWidget *> widgets = {lesson->controlList(), lesson->cppView(), lesson->headerView(),
+                                lesson->findBox(), lesson->explanationLabel()};
+    for (QWidget *widget : widgets)
+        QVERIFY2(isThai(nameOf(widget)), qPrintable(widget->metaObject()->className()));
+    // The source is text to a screen reader, not a picture of it.
+    QAccessibleInterface *source = QAccessible::queryAccessibleInterface(lesson->cppView());
+    QVERIFY(source->textInterface());
+    QCOMPARE(source->textInterface()->text(0, 21), repositoryFile("Form11", ".cpp").left(21));
+}
+
+// Run under QT_SCALE_FACTOR=2 as well: everything is drawn with the
+// screen's pixels, not scaled up from half as many.
+void TestLessons::drawnAtTheScreensDensity()
+{
+    LessonWindow *lesson = openWithF1("form9");
+    QVERIFY(lesson);
+    const qreal density = lesson->devicePixelRatioF();
+    const QImage source = lesson->cppView()->grab().toImage();
+    QCOMPARE(source.devicePixelRatio(), density);
+    QCOMPARE(source.width(), qRound(lesson->cppView()->width() * density));
+    // The margin is measured in the face's own metrics, not in pixels.
+    QCOMPARE(lesson->cppView()->lineNumberAreaWidth(),
+             lesson->cppView()->fontMetrics().horizontalAdvance(u'9') * 4 + 6);
+}
+
+QTEST_MAIN(TestLessons)
+#include "tst_lessons.moc"
