@@ -3,6 +3,9 @@
 #include "form.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -35,6 +38,15 @@ void passOnUpdate(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(passOnUpdate);
 }
 
+QString textOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->text();
+    return static_cast<const QPlainTextEdit *>(widget)->toPlainText();
+}
+
 } // namespace
 
 void installAccessibility()
@@ -57,4 +69,42 @@ void Announcer::announce(const QString &text)
     hide();
     setAccessibleName(text);
     show();
+}
+
+void ResultAnnouncer::watch(QWidget *window, const QList<QWidget *> &results)
+{
+    m_window = window;
+    m_results = results;
+    std::stable_sort(m_results.begin(), m_results.end(), [window](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(window, QPoint());
+        const QPoint pb = b->mapTo(window, QPoint());
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+}
+
+QStringList ResultAnnouncer::texts() const
+{
+    QStringList texts;
+    for (const QWidget *result : m_results)
+        texts << textOf(result);
+    return texts;
+}
+
+// A box's text is said after the box's name, as a bare number would not
+// say what it is; a label's text stands by itself.
+void ResultAnnouncer::announceChanges(const QStringList &before)
+{
+    QStringList changed;
+    for (qsizetype i = 0; i < m_results.size(); ++i) {
+        const QString text = textOf(m_results[i]);
+        if (text == before[i] || text.trimmed().isEmpty())
+            continue;
+        const bool box = !qobject_cast<QLabel *>(m_results[i]);
+        changed << (box ? m_results[i]->accessibleName() + QLatin1Char(' ') + text : text);
+    }
+    if (changed.isEmpty())
+        return;
+    if (!m_announcer)
+        m_announcer = new Announcer(m_window);
+    m_announcer->announce(changed.join(QLatin1Char('\n')));
 }

@@ -20,3 +20,19 @@ public:
     explicit Announcer(QWidget *window);
     void announce(const QString &text);
 };
+
+// The window's labels and read-only boxes, where results show, in reading
+// order. What a handler changed in them is announced once it has run.
+class ResultAnnouncer
+{
+public:
+    void watch(QWidget *window, const QList<QWidget *> &results);
+    QStringList texts() const;
+    // Announces the results whose text differs from before, but blanks.
+    void announceChanges(const QStringList &before);
+
+private:
+    QWidget *m_window = nullptr;
+    QList<QWidget *> m_results;
+    Announcer *m_announcer = nullptr; // made at the first announcement
+};

@@ -1,11 +1,9 @@
 #include "form.h"
 
-#include "accessibility.h"
 #include "formregistry.h"
 #include "keypressfilter.h"
 #include "messagebox.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -37,15 +35,6 @@ bool showsResults(const BuiltControl &control)
     return false;
 }
 
-QString textOf(const QWidget *widget)
-{
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *line = qobject_cast<const QLineEdit *>(widget))
-        return line->text();
-    return static_cast<const QPlainTextEdit *>(widget)->toPlainText();
-}
-
 } // namespace
 
 Form::Form(const Layout &layout)
@@ -53,14 +42,11 @@ Form::Form(const Layout &layout)
     BuiltForm built = buildForm(this, layout);
     m_controls = std::move(built.controls);
     m_background = std::move(built.background);
+    QList<QWidget *> results;
     for (const BuiltControl &control : m_controls)
         if (showsResults(control))
-            m_results << static_cast<QWidget *>(control.object);
-    std::stable_sort(m_results.begin(), m_results.end(), [this](QWidget *a, QWidget *b) {
-        const QPoint pa = a->mapTo(this, QPoint());
-        const QPoint pb = b->mapTo(this, QPoint());
-        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
-    });
+            results << static_cast<QWidget *>(control.object);
+    m_results.watch(this, results);
 }
 
 void Form::OpenForm(const QString &name)
@@ -100,11 +86,11 @@ void Form::filterTyping(QWidget *box, std::function<void(QChar &)> handler)
 
 bool Form::run(const std::function<void()> &handler, bool announcesResults)
 {
-    const QStringList before = announcesResults ? resultTexts() : QStringList();
+    const QStringList before = announcesResults ? m_results.texts() : QStringList();
     try {
         handler();
         if (announcesResults)
-            announceChangedResults(before);
+            m_results.announceChanges(before);
         return true;
     } catch (const Failure &failure) {
         showMessageBox(this, QMessageBox::Critical, failure.message(),
@@ -114,33 +100,6 @@ bool Form::run(const std::function<void()> &handler, bool announcesResults)
                        QStringLiteral("เกิดข้อผิดพลาด"));
     }
     return false;
-}
-
-QStringList Form::resultTexts() const
-{
-    QStringList texts;
-    for (const QWidget *result : m_results)
-        texts << textOf(result);
-    return texts;
-}
-
-// A box's text is said after the box's name, as a bare number would not
-// say what it is; a label's text stands by itself.
-void Form::announceChangedResults(const QStringList &before)
-{
-    QStringList changed;
-    for (qsizetype i = 0; i < m_results.size(); ++i) {
-        const QString text = textOf(m_results[i]);
-        if (text == before[i] || text.trimmed().isEmpty())
-            continue;
-        const bool box = !qobject_cast<QLabel *>(m_results[i]);
-        changed << (box ? m_results[i]->accessibleName() + QLatin1Char(' ') + text : text);
-    }
-    if (changed.isEmpty())
-        return;
-    if (!m_announcer)
-        m_announcer = new Announcer(this);
-    m_announcer->announce(changed.join(QLatin1Char('\n')));
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility.h"
 #include "failure.h"
 #include "formbuilder.h"
 #include "layout.h"
@@ -9,8 +10,6 @@
 #include <QWidget>
 #include <functional>
 #include <type_traits>
-
-class Announcer;
 
 // What a message box shows beside its text, numbered as the program's
 // windows have always numbered the styles.
@@ -87,12 +86,8 @@ private:
     // The one dispatch point: runs a handler and reports its failure.
     // Returns whether the handler ran to its end.
     bool run(const std::function<void()> &handler, bool announcesResults);
-    QStringList resultTexts() const;
-    void announceChangedResults(const QStringList &before);
 
     BuiltControls m_controls;
     QPixmap m_background;
-    // The labels and read-only boxes, in reading order: where results show.
-    QList<QWidget *> m_results;
-    Announcer *m_announcer = nullptr;
+    ResultAnnouncer m_results;
 };
