@@ -351,7 +351,7 @@ QWidget *form5()
     font(label(w, "Label2", "", 3720, 3240, 2055, 615, true, true), 14.25);
     font(wrapped(label(w, "Label1", "", 3720, 480, 2175, 735, true, true)), 14.25);
     tabOrder({list1, combo1});
-    // What the window's Load does; the prompt stays in the box.
+    // What the window's constructor does; the prompt stays in the box.
     for (const char *month : {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน"})
         combo1->addItem(QString::fromUtf8(month));
     combo1->setCurrentIndex(-1);

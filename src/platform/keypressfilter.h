@@ -3,7 +3,7 @@
 #include <QObject>
 #include <functional>
 
-// Raises KeyPress for every character typed into a text box, whether it
+// Hands its handler every character typed into a text box, whether it
 // comes from a key or is committed by an input method (as Thai input methods
 // deliver text), before the character enters the box. Tab keeps moving the
 // focus and editing keys without a character pass untouched.
