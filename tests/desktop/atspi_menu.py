@@ -8,7 +8,7 @@ atspi_menu.py PROGRAM FORM_TITLES"""
 import subprocess
 import sys
 
-from atspi_tree import form_titles, application, buttons, fail, press, shown_window, wait_for
+from atspi_tree import buttons, fail, form_titles, menu_of, press, shown_window, wait_for
 
 MENU_BUTTONS = [
     "1.  โปรแกรมเข้าสู่ระบบ",
@@ -31,10 +31,7 @@ def main():
     titles = form_titles(form_titles_program)
     process = subprocess.Popen([program])
     try:
-        app = wait_for("the program on the accessibility bus",
-                       lambda: application(process.pid))
-        menu = wait_for("the menu window",
-                        lambda: shown_window(app, titles["Form_menu"]))
+        app, menu = menu_of(process, titles)
         found = buttons(menu)
         missing = [name for name in MENU_BUTTONS if name not in found]
         if missing or len(found) != len(MENU_BUTTONS):

@@ -10,7 +10,8 @@ import subprocess
 import sys
 
 from atspi_menu import MENU_BUTTONS
-from atspi_tree import form_titles, Atspi, application, buttons, descendants, fail, press, shown_window, wait_for
+from atspi_tree import (Atspi, buttons, descendants, fail, form_titles, menu_of, press,
+                        shown_window, wait_for)
 
 BOX_NAMES = {
     "form1": ["กรุณากรอกชื่อ", "กรอกนามสกุล"],
@@ -43,10 +44,7 @@ def main():
     process = subprocess.Popen([program])
     failures = []
     try:
-        app = wait_for("the program on the accessibility bus",
-                       lambda: application(process.pid))
-        menu = wait_for("the menu window",
-                        lambda: shown_window(app, titles["Form_menu"]))
+        app, menu = menu_of(process, titles)
         menu_buttons = buttons(menu)
         for button, form in zip(MENU_BUTTONS, BOX_NAMES):
             press(menu_buttons[button])

@@ -88,3 +88,10 @@ def form_titles(form_titles_program):
             [form_titles_program], check=True, capture_output=True, text=True
         ).stdout.splitlines()
     )
+
+
+def menu_of(process, titles):
+    """The running program and its menu window, once both are on the bus."""
+    app = wait_for("the program on the accessibility bus", lambda: application(process.pid))
+    menu = wait_for("the menu window", lambda: shown_window(app, titles["Form_menu"]))
+    return app, menu

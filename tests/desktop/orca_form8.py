@@ -22,7 +22,7 @@ import argparse
 import os
 import subprocess
 
-from atspi_tree import Atspi, application, form_titles, descendants, fail, shown_window, wait_for
+from atspi_tree import Atspi, descendants, fail, form_titles, menu_of, shown_window, wait_for
 from orca_speech import Orca, clock
 
 GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
@@ -115,9 +115,7 @@ def main():
     try:
         process = subprocess.Popen([args.program])
         run = Run(orca, known)
-        app = wait_for("the program on the accessibility bus",
-                       lambda: application(process.pid))
-        menu = wait_for("the menu window", lambda: shown_window(app, titles["Form_menu"]))
+        app, menu = menu_of(process, titles)
         # The menu opens with its first button focused, and Orca says so.
         if not orca.wait_for(
                 lambda said: any(t.endswith(" push button.") for t in speech(said)), 20):
