@@ -1,7 +1,6 @@
 #include "cpphighlighter.h"
 
 #include <QColor>
-#include <QFont>
 
 CppHighlighter::CppHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
 {
@@ -10,14 +9,15 @@ CppHighlighter::CppHighlighter(QTextDocument *document) : QSyntaxHighlighter(doc
 }
 
 // Colours that keep at least 4.5:1 against white, so that each class stays
-// readable for weak sight as well as telling apart.
+// readable for weak sight as well as telling apart. Colour alone tells the
+// classes apart: a bold or italic class would load two more faces of the
+// font, and draw their glyphs, before the first lesson could show.
 QTextCharFormat CppHighlighter::formatFor(TokenClass cls)
 {
     QTextCharFormat format;
     switch (cls) {
     case TokenClass::Keyword:
         format.setForeground(QColor(0x00, 0x00, 0xA0));
-        format.setFontWeight(QFont::Bold);
         break;
     case TokenClass::Type:
         format.setForeground(QColor(0x80, 0x00, 0x80));
@@ -27,7 +27,6 @@ QTextCharFormat CppHighlighter::formatFor(TokenClass cls)
         break;
     case TokenClass::Comment:
         format.setForeground(QColor(0x6A, 0x4A, 0x00));
-        format.setFontItalic(true);
         break;
     case TokenClass::Number:
         format.setForeground(QColor(0xA0, 0x30, 0x00));

@@ -4,6 +4,7 @@
 #include "cpphighlighter.h"
 #include "lessons.h"
 #include "outline.h"
+#include "statictextlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,10 @@ QFont codeFont()
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSize(11);
+    // Unhinted glyphs are drawn straight from their outlines: the first
+    // lesson of a run draws every glyph of the face for the first time, and
+    // hinting each one took a fifth of its opening.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -32,8 +37,11 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
 {
     auto *view = new CodeView(parent);
     view->setFont(codeFont());
-    view->setPlainText(text);
+    // Highlighted as the text goes in, before anything lays it out: a
+    // highlighter given a filled document colours it later and lays it out
+    // a second time.
     new CppHighlighter(view->document());
+    view->setPlainText(text);
     view->setAccessibleName(QStringLiteral("ซอร์สโค้ด ") + fileName);
     return view;
 }
@@ -62,28 +70,33 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     setWindowTitle(lessonTitle(m_source.windowTitle));
     setAccessibleName(windowTitle());
 
-    m_title = new QLabel(m_source.title, this);
+    // Larger than the text, in its weight: a bold title would load the bold
+    // faces at that size, Thai and Latin, for the first lesson of a run.
+    m_title = new StaticTextLabel(m_source.title, this);
     QFont titleFont = m_title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    titleFont.setBold(true);
     m_title->setFont(titleFont);
 
     // Broken where the comment breaks its lines, which are short enough for
     // the window: wrapping Thai anew at every layout costs more than the
     // rest of the window.
-    m_explanation = new QLabel(m_source.explanation, this);
+    m_explanation = new StaticTextLabel(m_source.explanation, this);
     m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
     m_explanation->setAccessibleDescription(m_source.explanation);
 
+    // Every entry is one line in one font, so the lists measure one entry
+    // for all of them.
     m_controls = new QListWidget(this);
+    m_controls->setUniformItemSizes(true);
     m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
     for (const LessonControl &control : m_source.controls)
         m_controls->addItem(control.name + QStringLiteral("  (") + kindName(control.kind) + u')');
-    auto *controlsLabel = new QLabel(QStringLiteral("ตัวควบคุม"), this);
+    auto *controlsLabel = new StaticTextLabel(QStringLiteral("ตัวควบคุม"), this);
     controlsLabel->setBuddy(m_controls);
     m_places = new QListWidget(this);
+    m_places->setUniformItemSizes(true);
     m_places->setAccessibleName(QStringLiteral("ส่วนของโค้ดที่เกี่ยวกับตัวควบคุม"));
-    auto *placesLabel = new QLabel(QStringLiteral("ส่วนของโค้ด"), this);
+    auto *placesLabel = new StaticTextLabel(QStringLiteral("ส่วนของโค้ด"), this);
     placesLabel->setBuddy(m_places);
 
     m_files = new QTabWidget(this);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+#include <QStaticText>
+
+// A label for a text that stays as it was made. QLabel lays plain text out
+// for its size and again at every paint, and for Thai that is the word
+// breaker and the shaper each time; this one lays its text out once, in a
+// QStaticText, and both measures and paints that. Lines break only where
+// the text breaks them.
+class StaticTextLabel : public QLabel
+{
+public:
+    StaticTextLabel(const QString &text, QWidget *parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QStaticText &laidOut() const;
+
+    mutable QStaticText m_text;
+    mutable QFont m_laidOutFont;
+    mutable bool m_prepared = false;
+};
