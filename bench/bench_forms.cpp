@@ -9,7 +9,8 @@
 //   - what fitting a label's text to the label adds to painting it,
 //     against the calculator's operation that writes it;
 //   - opening the lesson of the largest sample, form9, its source
-//     highlighted, against the same text shown in a plain QPlainTextEdit.
+//     highlighted, against the same text shown in a plain QPlainTextEdit:
+//     again and again, and as the first of a run.
 //
 //   bench_forms [--smoke] [--clock-ticks=N] [Google Benchmark flags]
 //
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -248,6 +250,12 @@ void buildByHandAndShow(benchmark::State &state, const QString &name)
     }
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The median time from starting the process to its first paint, the
 // program and the bare one taking turns so that both meet the same machine.
 std::pair<double, double> startTimes(int rounds)
@@ -262,10 +270,6 @@ std::pair<double, double> startTimes(int rounds)
             times->push_back(double(painted - started));
         }
     }
-    auto median = [](std::vector<double> &v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     return {median(program), median(bare)};
 }
 
@@ -361,26 +365,73 @@ void openLessonWindow(benchmark::State &state)
 
 // The same two files, read from the same place, in one plain box in the
 // same face, neither coloured nor numbered nor parsed.
+QWidget *plainTextBox()
+{
+    QString text;
+    for (const char *suffix : {".cpp", ".h"}) {
+        QFile file(u":/lessons/"_qs + LessonForm + QLatin1String(suffix));
+        file.open(QIODevice::ReadOnly);
+        text += QString::fromUtf8(file.readAll());
+    }
+    auto *box = new QPlainTextEdit;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QFont font(QStringLiteral("Tlwg Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(11);
+    box->setFont(font);
+    box->setReadOnly(true);
+    box->setPlainText(text);
+    box->resize(960, 680);
+    return box;
+}
+
 void openPlainText(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QString text;
-        for (const char *suffix : {".cpp", ".h"}) {
-            QFile file(u":/lessons/"_qs + LessonForm + QLatin1String(suffix));
-            file.open(QIODevice::ReadOnly);
-            text += QString::fromUtf8(file.readAll());
-        }
-        auto *box = new QPlainTextEdit;
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        QFont font(QStringLiteral("Tlwg Mono"));
-        font.setStyleHint(QFont::Monospace);
-        font.setPointSize(11);
-        box->setFont(font);
-        box->setReadOnly(true);
-        box->setPlainText(text);
-        box->resize(960, 680);
-        showUntilPainted(box);
+    for (auto _ : state)
+        showUntilPainted(plainTextBox());
+}
+
+// The first lesson of a run, or the first plain box, in a process of its
+// own: it also loads the lessons' library, the face and the resources for
+// the first time. It is opened as a learner opens it, with F1 in its
+// sample, which the window system has shown and which has painted its
+// Thai text. Prints the nanoseconds it took.
+int firstOpeningChild(bool lesson)
+{
+    int argc = 1;
+    char name[] = "bench_forms";
+    char *argv[] = {name, nullptr};
+    previousHandler = qInstallMessageHandler(dropPlatformNotes);
+    QApplication app(argc, argv);
+    setUpToolkit();
+    FormRegistry forms;
+    addForms(forms);
+    waitUntilExposed(forms.open(LessonForm));
+    QCoreApplication::processEvents();
+    // The plain box reads the same text from the lessons' resources, which
+    // come with their library.
+    QLibrary lessons(QCoreApplication::applicationDirPath() +
+                     u"/../lib/thai-samples/libthai-lessons.so"_qs);
+    if (!lesson && !lessons.load())
+        qFatal("%s", qPrintable(lessons.errorString()));
+
+    QElapsedTimer opening;
+    opening.start();
+    showUntilPainted(lesson ? openLessonOf(LessonForm) : plainTextBox());
+    std::printf("%lld\n", static_cast<long long>(opening.nsecsElapsed()));
+    return 0;
+}
+
+// The median first opening of each, the two taking turns.
+std::pair<double, double> firstOpenings(int rounds)
+{
+    std::vector<double> lesson;
+    std::vector<double> plain;
+    for (int i = 0; i < rounds; ++i) {
+        lesson.push_back(double(runChild(QStringLiteral("--first-lesson"))));
+        plain.push_back(double(runChild(QStringLiteral("--first-plaintext"))));
     }
+    return {median(lesson), median(plain)};
 }
 
 // --- The clocks ----------------------------------------------------------
@@ -469,6 +520,10 @@ int main(int argc, char *argv[])
         return memoryChild(MemoryCase::Bare);
     if (argc == 2 && std::strcmp(argv[1], "--memory-hand") == 0)
         return memoryChild(MemoryCase::AllByHand);
+    if (argc == 2 && std::strcmp(argv[1], "--first-lesson") == 0)
+        return firstOpeningChild(true);
+    if (argc == 2 && std::strcmp(argv[1], "--first-plaintext") == 0)
+        return firstOpeningChild(false);
 
     // A full run repeats each build in turns with the others, so that the
     // machine's changing pace meets both sides alike; flags given on the
@@ -537,20 +592,6 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("plain/result/" + which).c_str(), paintResult, false,
                                      longResults);
     }
-    // The first lesson opened in a run also loads the lessons' library, as
-    // the program does, and its face, and reads its resource for the first
-    // time; the memory children never load it. It is opened as a learner
-    // opens it, with F1 in its sample, which the window system has shown
-    // and which has painted its Thai text.
-    Form *sample = forms.open(LessonForm);
-    waitUntilExposed(sample);
-    QCoreApplication::processEvents();
-    QElapsedTimer firstLesson;
-    firstLesson.start();
-    showUntilPainted(openLessonOf(LessonForm));
-    const double firstLessonNanoseconds = double(firstLesson.nsecsElapsed());
-    forms.close(LessonForm);
-    settle();
     benchmark::RegisterBenchmark("lesson/form9", openLessonWindow);
     benchmark::RegisterBenchmark("plaintext/form9", openPlainText);
     CollectingReporter reporter;
@@ -594,10 +635,10 @@ int main(int argc, char *argv[])
         std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", "form9, the largest source",
                     lesson / 1000, plain / 1000, lesson / plain,
                     lesson <= 8.3e6 ? "within" : "OVER");
-        // Not held to the frame: it also draws every glyph of the face for
-        // the first time.
-        std::printf("  %-34s %10.1f us (first of the run)\n", "form9, the first opening",
-                    firstLessonNanoseconds / 1000);
+        const auto [firstLesson, firstPlain] = firstOpenings(smoke ? 3 : 11);
+        std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", "form9, the first of a run",
+                    firstLesson / 1000, firstPlain / 1000, firstLesson / firstPlain,
+                    firstLesson <= 8.3e6 ? "within" : "OVER");
     }
 
     std::printf("Start to the first paint, program against bare (at most 1.10x):\n");

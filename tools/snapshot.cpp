@@ -36,7 +36,10 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
         std::fprintf(stderr, "thai-snapshot: %s has no lesson\n", qPrintable(form));
         return 1;
     }
-    QTest::qWaitForWindowExposed(lesson);
+    if (!QTest::qWaitForWindowExposed(lesson)) {
+        std::fprintf(stderr, "thai-snapshot: the lesson of %s was never shown\n", qPrintable(form));
+        return 1;
+    }
     const QList<LessonControl> &controls = lesson->source().controls;
     const auto chosen = std::find_if(controls.begin(), controls.end(),
                                      [&](const LessonControl &c) { return c.name == controlName; });

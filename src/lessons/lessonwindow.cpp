@@ -135,11 +135,13 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 660});
 
-    auto *layout = new QVBoxLayout(this);
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_title);
     layout->addWidget(m_explanation);
     layout->addWidget(splitter, 1);
     layout->addWidget(m_findBar);
+    setCentralWidget(page);
     resize(960, 680);
 
     // The list starts at its first entry without choosing it, so that the

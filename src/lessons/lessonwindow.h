@@ -2,7 +2,7 @@
 
 #include "lessonsource.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 class CodeView;
 class CppHighlighter;
@@ -13,8 +13,9 @@ class QTabWidget;
 
 // A sample window's lesson: its title and explanation, its two source files
 // coloured and numbered, and its controls, each of which points to its row
-// in the layout table and to the handlers connected to it.
-class LessonWindow : public QWidget
+// in the layout table and to the handlers connected to it. A main window,
+// so that screen readers meet it as a window of its own, by its title.
+class LessonWindow : public QMainWindow
 {
 public:
     explicit LessonWindow(LessonSource source);
