@@ -363,8 +363,19 @@ void openLessonWindow(benchmark::State &state)
         showUntilPainted(openLessonOf(LessonForm));
 }
 
+// The lessons' sources are resources of the lessons' library, which the
+// plain box reads too: loaded before its time is taken, as the program
+// loads the library at its first lesson.
+void loadLessonResources()
+{
+    QLibrary lessons(QCoreApplication::applicationDirPath() +
+                     u"/../lib/thai-samples/libthai-lessons.so"_qs);
+    if (!lessons.load())
+        qFatal("%s", qPrintable(lessons.errorString()));
+}
+
 // The same two files, read from the same place, in one plain box in the
-// same face, neither coloured nor numbered nor parsed.
+// same face drawn the same way, neither coloured nor numbered nor parsed.
 QWidget *plainTextBox()
 {
     QString text;
@@ -375,9 +386,10 @@ QWidget *plainTextBox()
     }
     auto *box = new QPlainTextEdit;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QFont font(QStringLiteral("Tlwg Mono"));
+    QFont font(QStringLiteral("Tlwg Typo"));
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(11);
+    font.setHintingPreference(QFont::PreferNoHinting);
     box->setFont(font);
     box->setReadOnly(true);
     box->setPlainText(text);
@@ -408,12 +420,8 @@ int firstOpeningChild(bool lesson)
     addForms(forms);
     waitUntilExposed(forms.open(LessonForm));
     QCoreApplication::processEvents();
-    // The plain box reads the same text from the lessons' resources, which
-    // come with their library.
-    QLibrary lessons(QCoreApplication::applicationDirPath() +
-                     u"/../lib/thai-samples/libthai-lessons.so"_qs);
-    if (!lesson && !lessons.load())
-        qFatal("%s", qPrintable(lessons.errorString()));
+    if (!lesson)
+        loadLessonResources();
 
     QElapsedTimer opening;
     opening.start();
@@ -592,6 +600,7 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("plain/result/" + which).c_str(), paintResult, false,
                                      longResults);
     }
+    loadLessonResources();
     benchmark::RegisterBenchmark("lesson/form9", openLessonWindow);
     benchmark::RegisterBenchmark("plaintext/form9", openPlainText);
     CollectingReporter reporter;

@@ -15,11 +15,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -134,6 +136,8 @@ private slots:
     void handlerLineChoosesItsControl();
     void sampleWorksAsBeforeWithItsLessonOpen();
     void sourceKeys();
+    void sourceFaceSetsThaiMarksOnTheirLetters_data();
+    void sourceFaceSetsThaiMarksOnTheirLetters();
     void widgetsHaveThaiNames();
     void drawnAtTheScreensDensity();
 
@@ -564,7 +568,48 @@ void TestLessons::sourceKeys()
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(view->font().pointSizeF() < size);
-    QCOMPARE(view->font().family(), u"Tlwg Mono");
+}
+
+// The source keeps its columns, and its Thai reads as Thai: a vowel or tone
+// mark is drawn on its letter, within the letter's column, not beside it.
+void TestLessons::sourceFaceSetsThaiMarksOnTheirLetters_data()
+{
+    QTest::addColumn<QString>("syllable");
+    QTest::newRow("vowel below") << u"คุ"_s;
+    QTest::newRow("vowel below, tone above") << u"ปุ่"_s;
+    QTest::newRow("vowel above, tone above") << u"ริ่"_s;
+}
+
+void TestLessons::sourceFaceSetsThaiMarksOnTheirLetters()
+{
+    QFETCH(QString, syllable);
+    LessonWindow *lesson = openWithF1("form8");
+    QVERIFY(lesson);
+    const QFont font = lesson->cppView()->font();
+    const QFontMetricsF metrics(font);
+    QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+
+    // The syllable is drawn one column in from the left of an image four
+    // columns wide; its ink must lie within its letter's column.
+    const qreal column = metrics.horizontalAdvance(syllable.left(1));
+    QImage image(qCeil(4 * column), qCeil(2 * metrics.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(column, metrics.ascent() + metrics.height() / 2), syllable);
+    painter.end();
+    int inkRight = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                inkRight = qMax(inkRight, x);
+    QVERIFY2(inkRight >= column, "nothing was drawn");
+    QVERIFY2(inkRight < 2 * column,
+             qPrintable(u"%1: ink reaches x = %2, past the letter's column, which ends at %3"_s
+                            .arg(font.family())
+                            .arg(inkRight)
+                            .arg(2 * column)));
 }
 
 void TestLessons::widgetsHaveThaiNames()

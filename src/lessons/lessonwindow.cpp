@@ -20,9 +20,11 @@ namespace {
 
 QFont codeFont()
 {
-    // Tlwg Mono has the Thai glyphs that most monospaced faces lack, so the
-    // captions in the table keep their columns.
-    QFont font(QStringLiteral("Tlwg Mono"));
+    // Tlwg Typo has the Thai glyphs that most monospaced faces lack, so the
+    // captions in the table keep their columns, and it sets a Thai vowel or
+    // tone mark on its letter; Tlwg Mono, from the same family, gives each
+    // mark a column of its own, beside the letter it belongs to.
+    QFont font(QStringLiteral("Tlwg Typo"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSize(11);
@@ -70,10 +72,14 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     setWindowTitle(lessonTitle(m_source.windowTitle));
     setAccessibleName(windowTitle());
 
-    // Larger than the text, in its weight: a bold title would load the bold
-    // faces at that size, Thai and Latin, for the first lesson of a run.
+    // The title, the explanation and the controls' names are the source's
+    // own words, set in the source's face: the first lesson of a run loads
+    // and draws that face for the source anyway, and each face more, or a
+    // bold one, costs a good part of a frame. The title is larger, in the
+    // same weight.
+    const QFont sourceFace = codeFont();
     m_title = new StaticTextLabel(m_source.title, this);
-    QFont titleFont = m_title->font();
+    QFont titleFont = sourceFace;
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     m_title->setFont(titleFont);
 
@@ -81,6 +87,7 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     // the window: wrapping Thai anew at every layout costs more than the
     // rest of the window.
     m_explanation = new StaticTextLabel(m_source.explanation, this);
+    m_explanation->setFont(sourceFace);
     m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
     m_explanation->setAccessibleDescription(m_source.explanation);
 
@@ -88,6 +95,7 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     // for all of them.
     m_controls = new QListWidget(this);
     m_controls->setUniformItemSizes(true);
+    m_controls->setFont(sourceFace);
     m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
     for (const LessonControl &control : m_source.controls)
         m_controls->addItem(control.name + QStringLiteral("  (") + kindName(control.kind) + u')');
