@@ -133,6 +133,7 @@ private slots:
     void choosingAControlPointsToItsCode();
     void keyboardAloneChoosesControls();
     void placesBringEachPartIntoView();
+    void handlerLineChoosesItsControl_data();
     void handlerLineChoosesItsControl();
     void sampleWorksAsBeforeWithItsLessonOpen();
     void sourceKeys();
@@ -363,6 +364,11 @@ void TestLessons::choosingAControlPointsToItsCode_data()
         << "Option1"
         << QStringList{R"({"Option1",)", "connectHandler(Option1,",
                        "void form3::on_Option1_clicked"};
+    QTest::newRow("form3 Option2, through the handler it calls")
+        << "form3"
+        << "Option2"
+        << QStringList{R"({"Option2",)", "connectHandler(Option2,",
+                       "void form3::on_Option2_clicked", "void form3::on_Option1_clicked"};
     QTest::newRow("form6 Timer1, no widget")
         << "form6"
         << "Timer1"
@@ -485,12 +491,29 @@ void TestLessons::placesBringEachPartIntoView()
     QCOMPARE(QApplication::focusWidget(), places);
 }
 
+void TestLessons::handlerLineChoosesItsControl_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("form8 Command2") << "form8"
+                                    << "void form8::on_Command2_clicked"
+                                    << "Command2  (ปุ่ม)";
+    // Option2's handler calls it too, and comes first in the table.
+    QTest::newRow("form3 Option1, called from Option2's") << "form3"
+                                                          << "void form3::on_Option1_clicked"
+                                                          << "Option1  (ปุ่มตัวเลือก)";
+}
+
 void TestLessons::handlerLineChoosesItsControl()
 {
-    LessonWindow *lesson = openWithF1("form8");
+    QFETCH(QString, form);
+    QFETCH(QString, handler);
+    QFETCH(QString, control);
+    LessonWindow *lesson = openWithF1(form);
     QVERIFY(lesson);
-    const QString cpp = repositoryFile("form8", ".cpp");
-    const int inside = linesOf(cpp, "void form8::on_Command2_clicked").at(2);
+    const QString cpp = repositoryFile(form, ".cpp");
+    const int inside = linesOf(cpp, handler).at(2);
     CodeView *view = lesson->cppView();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
@@ -498,7 +521,7 @@ void TestLessons::handlerLineChoosesItsControl()
     for (int presses = 0; view->currentLine() < inside && presses < 500; ++presses)
         QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentLine(), inside);
-    QCOMPARE(lesson->controlList()->currentItem()->text(), u"Command2  (ปุ่ม)");
+    QCOMPARE(lesson->controlList()->currentItem()->text(), control);
     QVERIFY(lesson->markedLines(view).contains(inside));
     // Choosing from the source leaves the reader where they were.
     QCOMPARE(view->currentLine(), inside);

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QString readResource(const QString &path)
@@ -60,6 +62,19 @@ int closingLine(const QStringList &lines, int first)
 int lineAt(const QString &text, qsizetype offset)
 {
     return int(QStringView(text).left(offset).count(u'\n'));
+}
+
+// Whether the lines of the body, after its first, call the function.
+bool calls(const QStringList &lines, const LineRange &body, const QString &function)
+{
+    const QString call = function + u'(';
+    for (int line = body.first + 1; line <= body.last; ++line) {
+        const QString &text = lines[line - 1];
+        const qsizetype at = text.indexOf(call);
+        if (at >= 0 && (at == 0 || !(text[at - 1].isLetterOrNumber() || text[at - 1] == u'_')))
+            return true;
+    }
+    return false;
 }
 
 void readOpeningComment(const QStringList &lines, LessonSource &lesson)
@@ -143,7 +158,7 @@ LessonSource parseLessonSource(const QString &form, const QString &cpp, const QS
         if (!kind)
             continue;
         const int last = closingLine(lines, i);
-        lesson.controls.append({row.captured(1), *kind, {i + 1, last + 1}, {}, {}, 0});
+        lesson.controls.append({row.captured(1), *kind, {i + 1, last + 1}, {}, {}, {}, {}, 0});
         i = last;
     }
 
@@ -190,21 +205,48 @@ LessonSource parseLessonSource(const QString &form, const QString &cpp, const QS
         handlerControls.insert(handler, control);
     }
 
-    // Each handler's definition, from its first line to its closing brace.
+    // The window's own functions, each from its first line to its closing
+    // brace, in the order the file defines them.
     static const QRegularExpression definition(QString::fromUtf8(R"re(^void\s+\w+::(\w+)\()re"));
+    QList<std::pair<QString, LineRange>> functions;
     for (int i = 0; i < lines.size(); ++i) {
         const QRegularExpressionMatch found = definition.match(lines[i]);
         if (!found.hasMatch())
             continue;
-        LessonControl *control = handlerControls.value(found.captured(1));
-        if (!control)
-            continue;
         int last = i;
         while (last + 1 < lines.size() && lines[last] != u"}")
             ++last;
-        control->handlers.append({i + 1, last + 1});
-        control->handlerPlaces.append(QStringLiteral("ตัวจัดการ ") + found.captured(1));
+        functions.append({found.captured(1), {i + 1, last + 1}});
         i = last;
+    }
+
+    // Each handler's definition, then the definitions of the window's
+    // functions it calls, which run on the same event: form3's Option2
+    // handler does its work by calling Option1's.
+    using Function = std::pair<QString, LineRange>;
+    for (LessonControl &control : lesson.controls) {
+        QList<Function> reached;
+        for (const Function &function : functions)
+            if (handlerControls.value(function.first) == &control)
+                reached.append(function);
+        const qsizetype connected = reached.size();
+        auto isReached = [&](const QString &name) {
+            return std::any_of(reached.cbegin(), reached.cend(),
+                               [&](const Function &function) { return function.first == name; });
+        };
+        for (qsizetype next = 0; next < reached.size(); ++next)
+            for (const Function &function : functions)
+                if (!isReached(function.first) &&
+                    calls(lines, reached[next].second, function.first))
+                    reached.append(function);
+        for (qsizetype i = 0; i < connected; ++i) {
+            control.handlers.append(reached[i].second);
+            control.handlerPlaces.append(QStringLiteral("ตัวจัดการ ") + reached[i].first);
+        }
+        for (qsizetype i = connected; i < reached.size(); ++i) {
+            control.called.append(reached[i].second);
+            control.calledNames.append(reached[i].first);
+        }
     }
     return lesson;
 }

@@ -25,7 +25,11 @@ struct LessonControl
     LineRange row;
     QList<LineRange> handlers; // each connecting statement, then each definition
     QStringList handlerPlaces; // what each of those lines is, in Thai
-    int memberLine = 0;        // in the header, 0 when it declares no member for it
+    // The window's functions those handlers call, which run on the same
+    // event, each with its name.
+    QList<LineRange> called;
+    QStringList calledNames;
+    int memberLine = 0; // in the header, 0 when it declares no member for it
 };
 
 // What a lesson shows of one sample window, read from its two files.

@@ -261,6 +261,7 @@ void LessonWindow::chooseControl(int index, bool scroll)
     QList<QTextEdit::ExtraSelection> marks;
     QList<LineRange> ranges = {control.row};
     ranges += control.handlers;
+    ranges += control.called;
     for (const LineRange &range : ranges)
         for (int line = range.first; line <= range.last; ++line)
             marks << markLine(m_cppView->document(), line);
@@ -335,6 +336,8 @@ void LessonWindow::listPlaces(const LessonControl &control)
     add(0, control.row, QStringLiteral("แถวในตาราง"));
     for (int i = 0; i < control.handlers.size(); ++i)
         add(0, control.handlers[i], control.handlerPlaces.value(i));
+    for (int i = 0; i < control.called.size(); ++i)
+        add(0, control.called[i], QStringLiteral("เรียก ") + control.calledNames.value(i));
     if (control.memberLine > 0)
         add(1, {control.memberLine, control.memberLine}, QStringLiteral("สมาชิก ") + control.name);
     m_places->setCurrentRow(0, QItemSelectionModel::NoUpdate);
