@@ -132,6 +132,7 @@ private slots:
     void choosingAControlPointsToItsCode_data();
     void choosingAControlPointsToItsCode();
     void keyboardAloneChoosesControls();
+    void tabReachesEveryPart();
     void placesBringEachPartIntoView();
     void handlerLineChoosesItsControl_data();
     void handlerLineChoosesItsControl();
@@ -441,6 +442,27 @@ void TestLessons::keyboardAloneChoosesControls()
     QCOMPARE(lesson->chosenControl(), 1);
     QCOMPARE(lesson->markedLines(lesson->cppView()).first(),
              linesOf(repositoryFile("form8", ".cpp"), lesson->source().controls[1].name).first());
+}
+
+// Tab goes through the lesson's parts in reading order, the source
+// included, and round again; Shift+Tab goes back.
+void TestLessons::tabReachesEveryPart()
+{
+    LessonWindow *lesson = openWithF1("form8");
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
+    QTabWidget *files = lesson->findChild<QTabWidget *>();
+    const QList<QWidget *> parts = {lesson->controlList(), lesson->placeList(), files->tabBar(),
+                                    lesson->cppView(), lesson->controlList()};
+    QCOMPARE(QApplication::focusWidget(), parts.first());
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), parts[i]);
+    }
+    for (qsizetype i = parts.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), parts[i]);
+    }
 }
 
 // Whether the line is on view in the source.

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -185,9 +186,15 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
         currentView()->setFocus(Qt::ShortcutFocusReason);
     });
 
+    // Through the tab bar itself: a tab order from the tab widget starts
+    // after the last of its own children, the source views, and Tab would
+    // never reach them. The tab widget is no stop of its own, its tab bar
+    // is: the tab widget would hand the focus from the source back to it.
+    m_files->setFocusPolicy(Qt::NoFocus);
+    m_files->tabBar()->setFocusPolicy(Qt::TabFocus);
     setTabOrder(m_controls, m_places);
-    setTabOrder(m_places, m_files);
-    setTabOrder(m_files, m_cppView);
+    setTabOrder(m_places, m_files->tabBar());
+    setTabOrder(m_files->tabBar(), m_cppView);
     setTabOrder(m_cppView, m_headerView);
     setTabOrder(m_headerView, m_findBox);
 }

@@ -2,18 +2,21 @@
 """Hears the grade window through the Orca screen reader, driven from the
 keyboard as a blind user drives it: Tab through the menu to its eighth
 button and press Space, type a score of 85, Shift+Tab to "คิดเกรด" and
-press Space, then Shift+Tab to "เริ่มใหม่" and press Space.
+press Space, then Shift+Tab to "เริ่มใหม่" and press Space; then F1 for the
+window's lesson, and Tab to its source.
 
-Three things Orca has to say:
+Four things Orca has to say:
   prompt   the score box, when the window opens, by its prompt
            ("กรอกคะแนน text.", not a bare "text.");
   grade    "Grade = A" once, when the grade is computed;
-  refocus  the score box again, when "เริ่มใหม่" moves the focus back to it.
+  refocus  the score box again, when "เริ่มใหม่" moves the focus back to it;
+  lesson   the lesson by its title when F1 opens it, and its source view,
+           by its name, with the line the caret is on.
 Everything else (the keys reach the program, each step does what it should,
 Orca hears each button the focus lands on) is checked too, so that a check
 above fails only for what Orca says.
 
-orca_form8.py PROGRAM FORM_TITLES [--known-failures NAME,...]
+orca_form8.py PROGRAM FORM_TITLES SOURCE [--known-failures NAME,...]
 A check named in --known-failures is reported and does not fail the test;
 one that passes although named does, so that the list is shortened when
 the program is mended. Run with orca_run.sh."""
@@ -28,9 +31,10 @@ from orca_speech import Orca, clock
 GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
 PROMPT = "กรอกคะแนน"
 GRADE = "Grade = A"
-CHECKS = ["prompt", "grade", "refocus"]
+CHECKS = ["prompt", "grade", "refocus", "lesson"]
 
-TAB, BACKTAB, SPACE = 0xFF09, 0xFE20, 0x20
+SOURCE_VIEW = "ซอร์สโค้ด form8.cpp"
+TAB, BACKTAB, SPACE, F1 = 0xFF09, 0xFE20, 0x20, 0xFFBE
 
 
 def key(keysym):
@@ -103,6 +107,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("form_titles")
+    parser.add_argument("source", help="form8.cpp, which the lesson shows")
     parser.add_argument("--known-failures", default="")
     args = parser.parse_args()
     known = {name for name in args.known_failures.split(",") if name}
@@ -169,6 +174,24 @@ def main():
         spoken = speech(said)
         run.check("refocus", len(spoken) == 1 and spoken[0].split()[-1] == "text.",
                   "after the focus moved back, Orca said %s" % spoken)
+
+        said = run.press(F1, "F1")
+        lesson_title = "บทเรียน: " + titles["form8"]
+        lesson = wait_for("the lesson", lambda: shown_window(app, lesson_title))
+        opened = speech(said)
+        for _ in range(8):
+            if Run.focused_is(lesson, Atspi.Role.TEXT, SOURCE_VIEW):
+                break
+            said = run.press(TAB, "Tab")
+        else:
+            fail("Tab never reached %r" % SOURCE_VIEW)
+        with open(args.source, encoding="utf-8") as source:
+            first_line = source.readline()
+        heard = speech(said)
+        run.check("lesson", lesson_title + " frame." in opened
+                  and "%s read only text." % SOURCE_VIEW in heard
+                  and first_line.strip() + "." in heard,
+                  "F1 gave %s, and Tab to the source %s" % (opened, heard))
     finally:
         if process is not None:
             process.terminate()
