@@ -97,17 +97,19 @@ void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const 
         previousHandler(type, context, message);
 }
 
-// --- Child processes: one start or one memory figure each ---------------
+// --- Child processes: one figure each ------------------------------------
+
+// A child's application takes no arguments; they must outlive it.
+int childArgc = 1;
+char childName[] = "bench_forms";
+char *childArgv[] = {childName, nullptr};
 
 // Runs until the first paint of the start-up window and prints when it
 // came, on the clock the parent started the process by.
 int startChild(bool program)
 {
-    int argc = 1;
-    char name[] = "bench_forms";
-    char *argv[] = {name, nullptr};
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
-    QApplication app(argc, argv);
+    QApplication app(childArgc, childArgv);
 
     // The window's paint event comes before its controls paint themselves,
     // and the first text drawn is what loads the fonts; the paint is done
@@ -155,11 +157,8 @@ enum class MemoryCase
 // Prints the resident memory with the windows of one case open.
 int memoryChild(MemoryCase windows)
 {
-    int argc = 1;
-    char name[] = "bench_forms";
-    char *argv[] = {name, nullptr};
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
-    QApplication app(argc, argv);
+    QApplication app(childArgc, childArgv);
 
     FormRegistry forms;
     std::vector<std::unique_ptr<QWidget>> byHand;
@@ -410,11 +409,8 @@ void openPlainText(benchmark::State &state)
 // Thai text. Prints the nanoseconds it took.
 int firstOpeningChild(bool lesson)
 {
-    int argc = 1;
-    char name[] = "bench_forms";
-    char *argv[] = {name, nullptr};
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
-    QApplication app(argc, argv);
+    QApplication app(childArgc, childArgv);
     setUpToolkit();
     FormRegistry forms;
     addForms(forms);

@@ -208,7 +208,8 @@ LessonSource parseLessonSource(const QString &form, const QString &cpp, const QS
     // The window's own functions, each from its first line to its closing
     // brace, in the order the file defines them.
     static const QRegularExpression definition(QString::fromUtf8(R"re(^void\s+\w+::(\w+)\()re"));
-    QList<std::pair<QString, LineRange>> functions;
+    using Function = std::pair<QString, LineRange>;
+    QList<Function> functions;
     for (int i = 0; i < lines.size(); ++i) {
         const QRegularExpressionMatch found = definition.match(lines[i]);
         if (!found.hasMatch())
@@ -223,7 +224,6 @@ LessonSource parseLessonSource(const QString &form, const QString &cpp, const QS
     // Each handler's definition, then the definitions of the window's
     // functions it calls, which run on the same event: form3's Option2
     // handler does its work by calling Option1's.
-    using Function = std::pair<QString, LineRange>;
     for (LessonControl &control : lesson.controls) {
         QList<Function> reached;
         for (const Function &function : functions)
