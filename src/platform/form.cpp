@@ -35,6 +35,11 @@ bool showsResults(const BuiltControl &control)
     return false;
 }
 
+void reportFailure(QWidget *window, const QString &message)
+{
+    showMessageBox(window, QMessageBox::Critical, message, QStringLiteral("เกิดข้อผิดพลาด"));
+}
+
 } // namespace
 
 Form::Form(const Layout &layout)
@@ -93,11 +98,9 @@ bool Form::run(const std::function<void()> &handler, bool announcesResults)
             m_results.announceChanges(before);
         return true;
     } catch (const Failure &failure) {
-        showMessageBox(this, QMessageBox::Critical, failure.message(),
-                       QStringLiteral("เกิดข้อผิดพลาด"));
+        reportFailure(this, failure.message());
     } catch (const std::exception &) {
-        showMessageBox(this, QMessageBox::Critical, Failure(Failure::Cause::Toolkit).message(),
-                       QStringLiteral("เกิดข้อผิดพลาด"));
+        reportFailure(this, Failure(Failure::Cause::Toolkit).message());
     }
     return false;
 }
