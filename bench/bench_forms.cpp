@@ -28,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -367,10 +366,8 @@ void openLessonWindow(benchmark::State &state)
 // loads the library at its first lesson.
 void loadLessonResources()
 {
-    QLibrary lessons(QCoreApplication::applicationDirPath() +
-                     u"/../lib/thai-samples/libthai-lessons.so"_qs);
-    if (!lessons.load())
-        qFatal("%s", qPrintable(lessons.errorString()));
+    if (!loadLessons())
+        qFatal("bench_forms: the lessons' library is not built");
 }
 
 // The same two files, read from the same place, in one plain box in the

@@ -50,6 +50,11 @@ protected:
 
 } // namespace
 
+bool loadLessons()
+{
+    return lessonOpener() != nullptr;
+}
+
 QWidget *openLessonOf(const QString &form)
 {
     const OpenLesson open = lessonOpener();

@@ -8,6 +8,10 @@ class QWidget;
 // library is not installed.
 QWidget *openLessonOf(const QString &form);
 
+// Loads the lessons' library, with the sources it holds, without opening a
+// lesson; false when it is not installed.
+bool loadLessons();
+
 // Lets F1 in the sample window open its lesson. The window's own handlers
 // never see the key: it types no character.
 void installLessonKey(QWidget *sample);
