@@ -120,6 +120,9 @@ QString kindName(Kind kind)
     return {};
 }
 
+namespace {
+
+// The lesson read from the two texts.
 LessonSource parseLessonSource(const QString &form, const QString &cpp, const QString &header)
 {
     LessonSource lesson;
@@ -250,6 +253,8 @@ LessonSource parseLessonSource(const QString &form, const QString &cpp, const QS
     }
     return lesson;
 }
+
+} // namespace
 
 LessonSource loadLessonSource(const QString &form)
 {

@@ -50,8 +50,5 @@ struct LessonSource
 // returns an empty one (form empty) when the form has none.
 LessonSource loadLessonSource(const QString &form);
 
-// The same reading from the two texts, for the program and its tests.
-LessonSource parseLessonSource(const QString &form, const QString &cpp, const QString &header);
-
 // The Thai name of a kind of control, as the lesson lists it.
 QString kindName(Kind kind);

@@ -60,12 +60,13 @@ QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
     return mark;
 }
 
-} // namespace
-
+// The text a lesson window is titled with, for the sample window of that title.
 QString lessonTitle(const QString &windowTitle)
 {
     return QStringLiteral("บทเรียน: ") + windowTitle;
 }
+
+} // namespace
 
 LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
 {

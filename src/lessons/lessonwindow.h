@@ -68,6 +68,3 @@ private:
     int m_chosen = -1;
     bool m_marking = false;
 };
-
-// The text a lesson window is titled with, for the sample window of that title.
-QString lessonTitle(const QString &windowTitle);
