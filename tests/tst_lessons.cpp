@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "lessons.h"
 #include "lessonwindow.h"
+#include "recordedplaces.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -38,34 +39,26 @@ QString repositoryFile(const QString &form, const QString &suffix)
     return QString::fromUtf8(file.readAll());
 }
 
-// The lines of the text, numbered from 1, that hold what starts at the
-// marker: a definition up to its closing brace, a table row up to the brace
-// that closes it, a statement up to its semicolon.
-QList<int> linesOf(const QString &text, const QString &marker)
+// The lines the lesson marks when the control is chosen, as recorded for
+// the file: in the .cpp or in the header.
+QList<int> recordedLines(const QString &form, const QString &control, bool header)
 {
-    const QStringList lines = text.split(u'\n');
-    QList<int> found;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!lines[i].contains(marker))
-            continue;
-        int last = i;
-        if (marker.startsWith(u"void ")) {
-            while (lines[last] != u"}")
-                ++last;
-        } else if (marker.startsWith(u"{")) {
-            for (int depth = 0;; ++last) {
-                depth += lines[last].count(u'{') - lines[last].count(u'}');
-                if (depth <= 0)
-                    break;
-            }
-        } else {
-            while (!lines[last].trimmed().endsWith(u';'))
-                ++last;
-        }
-        for (int line = i; line <= last; ++line)
-            found << line + 1;
-    }
-    return found;
+    QList<int> lines;
+    for (const RecordedPlace &place : recordedPlaces(form, control))
+        if ((place.kind == u"member") == header)
+            for (int line : place.lines())
+                if (!lines.contains(line))
+                    lines << line;
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+RecordedPlace recorded(const QString &form, const QString &control, const QString &kind)
+{
+    for (const RecordedPlace &place : recordedPlaces(form, control))
+        if (place.kind == kind)
+            return place;
+    qFatal("no %s of %s recorded", qPrintable(kind), qPrintable(control));
 }
 
 // The class the highlighter gave each character of the range, or -1 where
@@ -211,8 +204,10 @@ void TestLessons::f1OpensTheLessonOfEachSample()
         const QString name = lesson->controlList()->item(i)->text().section(u' ', 0, 0);
         QVERIFY2(sample->findChild<QObject *>(name), qPrintable(name));
     }
+    const QList<RecordedPlace> places = recordedPlaces(form);
     QCOMPARE(lesson->controlList()->count(),
-             cpp.count(QRegularExpression(QStringLiteral(R"re(\{"\w+",\s*Kind::)re"))));
+             std::count_if(places.cbegin(), places.cend(),
+                           [](const RecordedPlace &place) { return place.kind == u"row"; }));
 
     // F1 again, from the sample, brings the same lesson forward.
     sample->activateWindow();
@@ -349,41 +344,27 @@ void TestLessons::choosingAControlPointsToItsCode_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<int>("places");
 
-    QTest::newRow("form8 Text1, its key filter")
-        << "form8"
-        << "Text1"
-        << QStringList{R"({"Text1",)", "filterTyping(Text1", "void form8::keepScoreCharacters"};
-    QTest::newRow("form9 Command4, by name")
-        << "form9"
-        << "Command4"
-        << QStringList{R"({"Command4",)", R"(control<QPushButton>("Command4"))",
-                       "void form9::on_Command4_clicked"};
-    QTest::newRow("form3 Option1, by member")
-        << "form3"
-        << "Option1"
-        << QStringList{R"({"Option1",)", "connectHandler(Option1,",
-                       "void form3::on_Option1_clicked"};
-    QTest::newRow("form3 Option2, through the handler it calls")
-        << "form3"
-        << "Option2"
-        << QStringList{R"({"Option2",)", "connectHandler(Option2,",
-                       "void form3::on_Option2_clicked", "void form3::on_Option1_clicked"};
-    QTest::newRow("form6 Timer1, no widget")
-        << "form6"
-        << "Timer1"
-        << QStringList{R"({"Timer1",)", R"(control<QTimer>("Timer1"))",
-                       "void form6::on_Timer1_timeout"};
+    QTest::newRow("form8 Text1, its key filter") << "form8"
+                                                 << "Text1" << 4;
+    QTest::newRow("form9 Command4, by name") << "form9"
+                                             << "Command4" << 3;
+    QTest::newRow("form3 Option1, by member") << "form3"
+                                              << "Option1" << 4;
+    QTest::newRow("form3 Option2, through the handler it calls") << "form3"
+                                                                 << "Option2" << 5;
+    QTest::newRow("form6 Timer1, no widget") << "form6"
+                                             << "Timer1" << 3;
     QTest::newRow("form8 Label1, no handler") << "form8"
-                                              << "Label1" << QStringList{R"({"Label1",)"};
+                                              << "Label1" << 1;
 }
 
 void TestLessons::choosingAControlPointsToItsCode()
 {
     QFETCH(QString, form);
     QFETCH(QString, name);
-    QFETCH(QStringList, markers);
+    QFETCH(int, places);
     Form *sample = nullptr;
     LessonWindow *lesson = openWithF1(form, &sample);
     QVERIFY(lesson);
@@ -395,17 +376,16 @@ void TestLessons::choosingAControlPointsToItsCode()
     QVERIFY(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 
-    const QString cpp = repositoryFile(form, ".cpp");
-    QList<int> expected;
-    for (const QString &marker : markers)
-        expected += linesOf(cpp, marker);
-    QCOMPARE(lesson->markedLines(lesson->cppView()), expected);
-    const QList<int> member = linesOf(repositoryFile(form, ".h"), u"*"_qs + name + u" = "_qs);
-    QCOMPARE(lesson->markedLines(lesson->headerView()), member);
+    QCOMPARE(lesson->placeList()->count(), places);
+    QList<int> marked = lesson->markedLines(lesson->cppView());
+    std::sort(marked.begin(), marked.end());
+    QCOMPARE(marked, recordedLines(form, name, false));
+    QCOMPARE(lesson->markedLines(lesson->headerView()), recordedLines(form, name, true));
 
     // The row is in view.
     CodeView *view = lesson->cppView();
-    const QTextBlock row = view->document()->findBlockByNumber(expected.first() - 1);
+    const QTextBlock row =
+        view->document()->findBlockByNumber(recorded(form, name, "row").first - 1);
     QVERIFY(view->viewport()->rect().contains(view->cursorRect(QTextCursor(row)).center()));
 
     auto *widget = sample->findChild<QWidget *>(name);
@@ -440,8 +420,9 @@ void TestLessons::keyboardAloneChoosesControls()
     QVERIFY(outlineOn(sample));
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(lesson->chosenControl(), 1);
+    const QString second = lesson->source().reading.rows[1].control;
     QCOMPARE(lesson->markedLines(lesson->cppView()).first(),
-             linesOf(repositoryFile("form8", ".cpp"), lesson->source().controls[1].name).first());
+             recorded("form8", second, "row").first);
 }
 
 // Tab goes through the lesson's parts in reading order, the source
@@ -481,11 +462,10 @@ void TestLessons::placesBringEachPartIntoView()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(itemNamed(list, "Text1")).center());
 
-    const QString cpp = repositoryFile("form8", ".cpp");
-    const int row = linesOf(cpp, R"({"Text1",)").first();
-    const int filter = linesOf(cpp, "filterTyping(Text1").first();
-    const QList<int> handler = linesOf(cpp, "void form8::keepScoreCharacters");
-    const int member = linesOf(repositoryFile("form8", ".h"), "*Text1 = ").first();
+    const int row = recorded("form8", "Text1", "row").first;
+    const int filter = recorded("form8", "Text1", "key-filter").first;
+    const QList<int> handler = recorded("form8", "Text1", "handler").lines();
+    const int member = recorded("form8", "Text1", "member").first;
     QListWidget *places = lesson->placeList();
     QStringList texts;
     for (int i = 0; i < places->count(); ++i)
@@ -516,26 +496,26 @@ void TestLessons::placesBringEachPartIntoView()
 void TestLessons::handlerLineChoosesItsControl_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("control");
     QTest::newRow("form8 Command2") << "form8"
-                                    << "void form8::on_Command2_clicked"
+                                    << "Command2"
                                     << "Command2  (ปุ่ม)";
     // Option2's handler calls it too, and comes first in the table.
     QTest::newRow("form3 Option1, called from Option2's") << "form3"
-                                                          << "void form3::on_Option1_clicked"
+                                                          << "Option1"
                                                           << "Option1  (ปุ่มตัวเลือก)";
 }
 
 void TestLessons::handlerLineChoosesItsControl()
 {
     QFETCH(QString, form);
-    QFETCH(QString, handler);
+    QFETCH(QString, name);
     QFETCH(QString, control);
     LessonWindow *lesson = openWithF1(form);
     QVERIFY(lesson);
-    const QString cpp = repositoryFile(form, ".cpp");
-    const int inside = linesOf(cpp, handler).at(2);
+    // A line inside the handler's body.
+    const int inside = recorded(form, name, "handler").first + 2;
     CodeView *view = lesson->cppView();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);

@@ -40,9 +40,10 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
         std::fprintf(stderr, "thai-snapshot: the lesson of %s was never shown\n", qPrintable(form));
         return 1;
     }
-    const QList<LessonControl> &controls = lesson->source().controls;
-    const auto chosen = std::find_if(controls.begin(), controls.end(),
-                                     [&](const LessonControl &c) { return c.name == controlName; });
+    const QList<TableRow> &controls = lesson->source().reading.rows;
+    const auto chosen = std::find_if(controls.begin(), controls.end(), [&](const TableRow &row) {
+        return row.control == controlName;
+    });
     if (chosen == controls.end()) {
         std::fprintf(stderr, "thai-snapshot: %s has no control %s\n", qPrintable(form),
                      qPrintable(controlName));

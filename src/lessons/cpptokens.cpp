@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace {
 
 bool isIdentifierStart(QChar c)
@@ -61,37 +63,73 @@ bool isLiteralPrefix(QStringView word)
     return word == u"u" || word == u"u8" || word == u"U" || word == u"L";
 }
 
-// The end of a quoted literal that opens at `open`; an unclosed one ends
-// with the line.
-int quotedEnd(QStringView line, int open)
+// Reads a text piece by piece. A whole file and a single line are read
+// alike, so that the colours of a line and the reading of its file agree.
+class Scanner
 {
-    const QChar quote = line[open];
+public:
+    Scanner(QStringView text, bool inComment) : m_text(text), m_inComment(inComment) {}
+
+    // The next piece, or false at the end of the text.
+    bool next(Lexed *piece);
+    // Whether the text ends inside a /* */ comment.
+    bool endsInComment() const { return m_inComment; }
+
+private:
+    int size() const { return int(m_text.size()); }
+    bool startsWith(int at, QStringView what) const { return m_text.mid(at).startsWith(what); }
+    int lineEnd(int from) const;
+    int quotedEnd(int open) const;
+    int numberEnd(int from) const;
+    int commentEnd(int from);
+
+    QStringView m_text;
+    int m_at = 0;
+    bool m_inComment;
+    bool m_lineStart = true;
+    bool m_inInclude = false;
+};
+
+int Scanner::lineEnd(int from) const
+{
+    int i = from;
+    while (i < size() && !isLineBreak(m_text[i]))
+        ++i;
+    return i;
+}
+
+// The end of a quoted literal that opens at `open`; an unclosed one ends
+// with its line.
+int Scanner::quotedEnd(int open) const
+{
+    const QChar quote = m_text[open];
     int i = open + 1;
-    while (i < line.size()) {
-        if (line[i] == u'\\') {
-            i += 2;
+    while (i < size() && !isLineBreak(m_text[i])) {
+        if (m_text[i] == u'\\') {
+            i = qMin(i + 2, size());
             continue;
         }
-        if (line[i++] == quote)
+        if (m_text[i++] == quote)
             return i;
     }
-    return int(line.size());
+    return i;
 }
 
 // Digits, digit separators, hexadecimal letters, a point, an exponent and
 // its sign, and suffixes: all one number.
-int numberEnd(QStringView line, int from)
+int Scanner::numberEnd(int from) const
 {
+    const bool hexadecimal = startsWith(from, u"0x") || startsWith(from, u"0X");
     int i = from;
-    while (i < line.size()) {
-        const QChar c = line[i];
-        if ((c == u'+' || c == u'-') && i > from && (line[i - 1] == u'e' || line[i - 1] == u'E') &&
-            !line.mid(from).startsWith(u"0x")) {
+    while (i < size()) {
+        const QChar c = m_text[i];
+        if ((c == u'+' || c == u'-') && i > from &&
+            (m_text[i - 1] == u'e' || m_text[i - 1] == u'E') && !hexadecimal) {
             ++i;
             continue;
         }
         if (isIdentifierPart(c) || c == u'.' ||
-            (c == u'\'' && i + 1 < line.size() && isIdentifierPart(line[i + 1]))) {
+            (c == u'\'' && i + 1 < size() && isIdentifierPart(m_text[i + 1]))) {
             ++i;
             continue;
         }
@@ -100,94 +138,140 @@ int numberEnd(QStringView line, int from)
     return i;
 }
 
+// The end of a /* */ comment whose text starts at `from`; one left open
+// runs to the end of the text.
+int Scanner::commentEnd(int from)
+{
+    const qsizetype close = m_text.indexOf(u"*/", from);
+    m_inComment = close < 0;
+    return m_inComment ? size() : int(close) + 2;
+}
+
+bool Scanner::next(Lexed *piece)
+{
+    if (m_inComment && m_at == 0) {
+        const int end = commentEnd(0);
+        if (end > 0) {
+            *piece = {Lexeme::Comment, 0, end};
+            m_at = end;
+            m_lineStart = false;
+            return true;
+        }
+    }
+    while (m_at < size() && m_text[m_at].isSpace()) {
+        if (isLineBreak(m_text[m_at])) {
+            m_lineStart = true;
+            m_inInclude = false;
+        }
+        ++m_at;
+    }
+    if (m_at >= size())
+        return false;
+
+    const int from = m_at;
+    const QChar c = m_text[from];
+    const bool lineStart = m_lineStart;
+    m_lineStart = false;
+    Lexeme kind = Lexeme::Punctuation;
+    int end = from + 1;
+    if (startsWith(from, u"//")) {
+        kind = Lexeme::Comment;
+        end = lineEnd(from);
+    } else if (startsWith(from, u"/*")) {
+        kind = Lexeme::Comment;
+        end = commentEnd(from + 2);
+    } else if (c == u'#' && lineStart) {
+        // A directive's name is only one at the line's first non-blank.
+        kind = Lexeme::Directive;
+        while (end < size() && m_text[end].isSpace() && !isLineBreak(m_text[end]))
+            ++end;
+        const int name = end;
+        while (end < size() && isIdentifierPart(m_text[end]))
+            ++end;
+        m_inInclude = m_text.mid(name, end - name) == u"include";
+    } else if (c == u'<' && m_inInclude) {
+        // What #include names is a file name, however it is quoted.
+        kind = Lexeme::IncludedFile;
+        const int line = lineEnd(from);
+        end = from + 1;
+        while (end < line && m_text[end] != u'>')
+            ++end;
+        end = qMin(end + 1, line);
+    } else if (c == u'"' || c == u'\'') {
+        kind = Lexeme::String;
+        end = quotedEnd(from);
+    } else if (isDigit(c) || (c == u'.' && from + 1 < size() && isDigit(m_text[from + 1]))) {
+        kind = Lexeme::Number;
+        end = numberEnd(from);
+    } else if (isIdentifierStart(c)) {
+        kind = Lexeme::Word;
+        while (end < size() && isIdentifierPart(m_text[end]))
+            ++end;
+        if (end < size() && (m_text[end] == u'"' || m_text[end] == u'\'') &&
+            isLiteralPrefix(m_text.mid(from, end - from))) {
+            kind = Lexeme::String;
+            end = quotedEnd(end);
+        }
+    } else if (startsWith(from, u"::") || startsWith(from, u"->")) {
+        end = from + 2;
+    }
+    m_at = end;
+    *piece = {kind, from, end - from};
+    return true;
+}
+
 } // namespace
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+QList<Lexed> lexText(QStringView text)
+{
+    QList<Lexed> pieces;
+    Scanner scanner(text, false);
+    Lexed piece{};
+    while (scanner.next(&piece))
+        pieces.append(piece);
+    return pieces;
+}
 
 QList<Token> classifyLine(QStringView line, LineState start, LineState *end)
 {
     QList<Token> tokens;
-    const int size = int(line.size());
-    int i = 0;
-    if (start == LineState::InComment) {
-        const int close = int(line.indexOf(u"*/"));
-        if (close < 0) {
-            if (size > 0)
-                tokens.append({0, size, TokenClass::Comment});
-            *end = LineState::InComment;
-            return tokens;
-        }
-        i = close + 2;
-        tokens.append({0, i, TokenClass::Comment});
-    }
-    // A directive's name is only one at the line's first non-blank.
-    bool lineStart = true;
-    while (i < size) {
-        const QChar c = line[i];
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        const int from = i;
-        const bool first = lineStart;
-        lineStart = false;
-        if (line.mid(i).startsWith(u"//")) {
-            tokens.append({i, size - i, TokenClass::Comment});
+    Scanner scanner(line, start == LineState::InComment);
+    Lexed piece{};
+    while (scanner.next(&piece)) {
+        std::optional<TokenClass> cls;
+        switch (piece.kind) {
+        case Lexeme::Comment:
+            cls = TokenClass::Comment;
+            break;
+        case Lexeme::Directive:
+            cls = TokenClass::Preprocessor;
+            break;
+        case Lexeme::IncludedFile:
+        case Lexeme::String:
+            cls = TokenClass::String;
+            break;
+        case Lexeme::Number:
+            cls = TokenClass::Number;
+            break;
+        case Lexeme::Word: {
+            const QStringView word = line.mid(piece.start, piece.length);
+            if (keywords().contains(word))
+                cls = TokenClass::Keyword;
+            else if (isType(word))
+                cls = TokenClass::Type;
             break;
         }
-        if (line.mid(i).startsWith(u"/*")) {
-            const int close = int(line.indexOf(u"*/", i + 2));
-            if (close < 0) {
-                tokens.append({i, size - i, TokenClass::Comment});
-                *end = LineState::InComment;
-                return tokens;
-            }
-            i = close + 2;
-            tokens.append({from, i - from, TokenClass::Comment});
-            continue;
+        case Lexeme::Punctuation:
+            break;
         }
-        if (c == u'#' && first) {
-            ++i;
-            while (i < size && line[i].isSpace())
-                ++i;
-            while (i < size && isIdentifierPart(line[i]))
-                ++i;
-            tokens.append({from, i - from, TokenClass::Preprocessor});
-            // What #include names is a file name, however it is quoted.
-            while (i < size && line[i].isSpace())
-                ++i;
-            if (i < size && line[i] == u'<') {
-                const int close = int(line.indexOf(u'>', i));
-                const int stop = close < 0 ? size : close + 1;
-                tokens.append({i, stop - i, TokenClass::String});
-                i = stop;
-            }
-            continue;
-        }
-        if (c == u'"' || c == u'\'') {
-            i = quotedEnd(line, i);
-            tokens.append({from, i - from, TokenClass::String});
-            continue;
-        }
-        if (isDigit(c) || (c == u'.' && i + 1 < size && isDigit(line[i + 1]))) {
-            i = numberEnd(line, i);
-            tokens.append({from, i - from, TokenClass::Number});
-            continue;
-        }
-        if (isIdentifierStart(c)) {
-            while (i < size && isIdentifierPart(line[i]))
-                ++i;
-            const QStringView word = line.mid(from, i - from);
-            if (i < size && (line[i] == u'"' || line[i] == u'\'') && isLiteralPrefix(word)) {
-                i = quotedEnd(line, i);
-                tokens.append({from, i - from, TokenClass::String});
-            } else if (keywords().contains(word)) {
-                tokens.append({from, i - from, TokenClass::Keyword});
-            } else if (isType(word)) {
-                tokens.append({from, i - from, TokenClass::Type});
-            }
-            continue;
-        }
-        ++i;
+        if (cls)
+            tokens.append({piece.start, piece.length, *cls});
     }
-    *end = LineState::Code;
+    *end = scanner.endsInComment() ? LineState::InComment : LineState::Code;
     return tokens;
 }

@@ -3,6 +3,38 @@
 #include <QList>
 #include <QStringView>
 
+// What a piece of C++ source is, as the scanner reads it. Blanks and line
+// breaks lie between pieces and belong to none.
+enum class Lexeme
+{
+    Word, // a name or a keyword
+    Number,
+    String, // a string or character literal, its prefix included
+    Comment,
+    Directive,    // `#` and the directive's name
+    IncludedFile, // what `#include <...>` names
+    Punctuation,  // one character, or `::` and `->`
+};
+
+struct Lexed
+{
+    Lexeme kind;
+    int start;
+    int length;
+
+    friend bool operator==(const Lexed &, const Lexed &) = default;
+};
+
+// The pieces of a whole text, in order. Nothing is left out but blanks, and
+// any text gives an answer: an unclosed literal ends with its line, an
+// unclosed comment with the text.
+QList<Lexed> lexText(QStringView text);
+
+// Whether the character ends a line, as QTextDocument breaks its blocks: a
+// line feed, a carriage return (alone or before a line feed), or Unicode's
+// paragraph separator.
+bool isLineBreak(QChar c);
+
 // What a stretch of C++ source is, for colouring it. Text that is none of
 // these (names, operators, blanks) is left plain.
 enum class TokenClass

@@ -60,6 +60,49 @@ QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
     return mark;
 }
 
+// The Thai name of a kind of control, as the lesson lists it.
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::CommandButton:
+        return QStringLiteral("ปุ่ม");
+    case Kind::Label:
+        return QStringLiteral("ป้าย");
+    case Kind::TextBox:
+        return QStringLiteral("กล่องข้อความ");
+    case Kind::CheckBox:
+        return QStringLiteral("กล่องกาเครื่องหมาย");
+    case Kind::OptionButton:
+        return QStringLiteral("ปุ่มตัวเลือก");
+    case Kind::ComboBox:
+        return QStringLiteral("กล่องคอมโบ");
+    case Kind::ListBox:
+        return QStringLiteral("กล่องรายการ");
+    case Kind::Frame:
+        return QStringLiteral("กรอบ");
+    case Kind::Shape:
+        return QStringLiteral("รูปทรง");
+    case Kind::Timer:
+        return QStringLiteral("ตัวจับเวลา");
+    }
+    return {};
+}
+
+// What the lesson marks and lists of a control: where it is declared,
+// connected and handled. What its functions read and write of it is not
+// shown yet.
+bool isShown(const SourcePlace &place)
+{
+    return place.kind != PlaceKind::Read && place.kind != PlaceKind::Write;
+}
+
+// The places that choose their control when the cursor is put on them.
+bool leadsToControl(const SourcePlace &place)
+{
+    return place.kind == PlaceKind::Row || place.kind == PlaceKind::Connection ||
+           place.kind == PlaceKind::KeyFilter || place.kind == PlaceKind::Handler;
+}
+
 // The text a lesson window is titled with, for the sample window of that title.
 QString lessonTitle(const QString &windowTitle)
 {
@@ -71,7 +114,7 @@ QString lessonTitle(const QString &windowTitle)
 LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
 {
     setObjectName(QStringLiteral("lesson_") + m_source.form);
-    setWindowTitle(lessonTitle(m_source.windowTitle));
+    setWindowTitle(lessonTitle(m_source.reading.windowTitle));
     setAccessibleName(windowTitle());
 
     // The title, the explanation and the controls' names are the source's
@@ -99,8 +142,8 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     m_controls->setUniformItemSizes(true);
     m_controls->setFont(sourceFace);
     m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
-    for (const LessonControl &control : m_source.controls)
-        m_controls->addItem(control.name + QStringLiteral("  (") + kindName(control.kind) + u')');
+    for (const TableRow &row : m_source.reading.rows)
+        m_controls->addItem(row.control + QStringLiteral("  (") + kindName(row.kind) + u')');
     auto *controlsLabel = new StaticTextLabel(QStringLiteral("ตัวควบคุม"), this);
     controlsLabel->setBuddy(m_controls);
     m_places = new QListWidget(this);
@@ -256,40 +299,44 @@ QList<int> LessonWindow::markedLines(const CodeView *view) const
 
 void LessonWindow::chooseControl(int index, bool scroll)
 {
-    if (index < 0 || index >= m_source.controls.size())
+    const QList<TableRow> &rows = m_source.reading.rows;
+    if (index < 0 || index >= rows.size())
         return;
     m_chosen = index;
-    const LessonControl &control = m_source.controls[index];
+    const TableRow &row = rows[index];
     if (m_controls->currentRow() != index) {
         m_marking = true;
         m_controls->setCurrentRow(index);
         m_marking = false;
     }
 
-    QList<QTextEdit::ExtraSelection> marks;
-    QList<LineRange> ranges = {control.row};
-    ranges += control.handlers;
-    ranges += control.called;
-    for (const LineRange &range : ranges)
-        for (int line = range.first; line <= range.last; ++line)
-            marks << markLine(m_cppView->document(), line);
-    m_cppView->setExtraSelections(marks);
     fillHeader();
-    QList<QTextEdit::ExtraSelection> memberMarks;
-    if (control.memberLine > 0)
-        memberMarks << markLine(m_headerView->document(), control.memberLine);
-    m_headerView->setExtraSelections(memberMarks);
-    listPlaces(control);
+    QList<SourcePlace> places = m_source.reading.placesOf(row.control);
+    places.removeIf([](const SourcePlace &place) { return !isShown(place); });
+    for (CodeView *view : {m_cppView, m_headerView}) {
+        const SourceFile file = view == m_cppView ? SourceFile::Cpp : SourceFile::Header;
+        QList<int> lines;
+        QList<QTextEdit::ExtraSelection> marks;
+        for (const SourcePlace &place : std::as_const(places))
+            for (int line = place.lines.first; place.file == file && line <= place.lines.last;
+                 ++line)
+                if (!lines.contains(line)) {
+                    lines << line;
+                    marks << markLine(view->document(), line);
+                }
+        view->setExtraSelections(marks);
+    }
+    listPlaces(places);
 
     if (scroll) {
         m_marking = true;
         m_files->setCurrentWidget(m_cppView);
-        m_cppView->scrollToLine(control.row.first);
+        m_cppView->scrollToLine(row.lines.first);
         m_marking = false;
     }
 
     if (QWidget *sample = openSample(m_source.form))
-        if (auto *widget = sample->findChild<QWidget *>(control.name))
+        if (auto *widget = sample->findChild<QWidget *>(row.control))
             outlineControl(widget);
 }
 
@@ -300,16 +347,17 @@ void LessonWindow::followCursor()
     if (m_marking)
         return;
     const int line = m_cppView->currentLine();
-    for (int i = 0; i < m_source.controls.size(); ++i) {
-        const LessonControl &control = m_source.controls[i];
-        bool belongs = control.row.contains(line);
-        for (const LineRange &range : control.handlers)
-            belongs = belongs || range.contains(line);
-        if (belongs) {
-            if (i != m_chosen)
-                chooseControl(i, false);
-            return;
-        }
+    const WindowReading &reading = m_source.reading;
+    for (const SourcePlace &place : reading.places) {
+        if (place.file != SourceFile::Cpp || !leadsToControl(place) || !place.lines.contains(line))
+            continue;
+        const auto row =
+            std::find_if(reading.rows.cbegin(), reading.rows.cend(),
+                         [&](const TableRow &row) { return row.control == place.control; });
+        const int index = int(row - reading.rows.cbegin());
+        if (index != m_chosen)
+            chooseControl(index, false);
+        return;
     }
 }
 
@@ -330,24 +378,51 @@ QString linesText(const LineRange &range)
 
 } // namespace
 
-void LessonWindow::listPlaces(const LessonControl &control)
+// What the list of places says of one, in the lesson's words.
+QString LessonWindow::placeText(const SourcePlace &place) const
+{
+    const QString where = place.file == SourceFile::Cpp ? QString() : m_source.headerName + u' ';
+    QString what;
+    switch (place.kind) {
+    case PlaceKind::Row:
+        what = QStringLiteral("แถวในตาราง");
+        break;
+    case PlaceKind::Connection:
+        what = QStringLiteral("เชื่อมกับ ") + place.function;
+        break;
+    case PlaceKind::KeyFilter:
+        what = QStringLiteral("ตัวกรองการพิมพ์ ") + place.function;
+        break;
+    case PlaceKind::Handler:
+        what = QStringLiteral("ตัวจัดการ ") +
+               (place.function.isEmpty() ? QStringLiteral("แลมบ์ดา") : place.function);
+        break;
+    case PlaceKind::Called:
+        what = QStringLiteral("เรียก ") + place.function;
+        break;
+    case PlaceKind::Member:
+        what = QStringLiteral("สมาชิก ") + place.control;
+        break;
+    case PlaceKind::Read:
+        what = QStringLiteral("อ่านค่าใน ") + place.function;
+        break;
+    case PlaceKind::Write:
+        what = QStringLiteral("เปลี่ยนค่าใน ") + place.function;
+        break;
+    }
+    return where + linesText(place.lines) + QStringLiteral("  ") + what;
+}
+
+void LessonWindow::listPlaces(const QList<SourcePlace> &places)
 {
     m_marking = true;
     m_places->clear();
-    auto add = [this](int file, const LineRange &range, const QString &what) {
-        const QString where = file == 0 ? QString() : m_source.headerName + u' ';
-        auto *item = new QListWidgetItem(where + linesText(range) + QStringLiteral("  ") + what);
-        item->setData(FileRole, file);
-        item->setData(LineRole, range.first);
+    for (const SourcePlace &place : places) {
+        auto *item = new QListWidgetItem(placeText(place));
+        item->setData(FileRole, int(place.file));
+        item->setData(LineRole, place.lines.first);
         m_places->addItem(item);
-    };
-    add(0, control.row, QStringLiteral("แถวในตาราง"));
-    for (int i = 0; i < control.handlers.size(); ++i)
-        add(0, control.handlers[i], control.handlerPlaces.value(i));
-    for (int i = 0; i < control.called.size(); ++i)
-        add(0, control.called[i], QStringLiteral("เรียก ") + control.calledNames.value(i));
-    if (control.memberLine > 0)
-        add(1, {control.memberLine, control.memberLine}, QStringLiteral("สมาชิก ") + control.name);
+    }
     m_places->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     m_marking = false;
 }
@@ -357,7 +432,8 @@ void LessonWindow::goToPlace()
     const QList<QListWidgetItem *> chosen = m_places->selectedItems();
     if (m_marking || chosen.isEmpty())
         return;
-    CodeView *view = chosen.first()->data(FileRole).toInt() == 0 ? m_cppView : m_headerView;
+    const auto file = SourceFile(chosen.first()->data(FileRole).toInt());
+    CodeView *view = file == SourceFile::Cpp ? m_cppView : m_headerView;
     m_marking = true;
     m_files->setCurrentWidget(view);
     view->scrollToLine(chosen.first()->data(LineRole).toInt());

@@ -51,7 +51,8 @@ private:
     void zoom(int steps);
     CodeView *currentView() const;
     void followCursor();
-    void listPlaces(const LessonControl &control);
+    void listPlaces(const QList<SourcePlace> &places);
+    QString placeText(const SourcePlace &place) const;
     void goToPlace();
 
     LessonSource m_source;

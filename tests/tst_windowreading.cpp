@@ -1,0 +1,507 @@
+// The reading of a window's .cpp and .h into its table rows and the places
+// that name each control: small sources in, places out, one row each; then
+// the eleven real files against the places recorded for them.
+
+#include "recordedplaces.h"
+#include "windowreading.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *kindWord(PlaceKind kind)
+{
+    switch (kind) {
+    case PlaceKind::Row:
+        return "row";
+    case PlaceKind::Connection:
+        return "connection";
+    case PlaceKind::KeyFilter:
+        return "key-filter";
+    case PlaceKind::Handler:
+        return "handler";
+    case PlaceKind::Called:
+        return "called";
+    case PlaceKind::Member:
+        return "member";
+    case PlaceKind::Read:
+        return "read";
+    case PlaceKind::Write:
+        return "write";
+    }
+    return "?";
+}
+
+// "Option1 handler cpp:13-16 on_Option1_clicked", as the record writes it.
+QString describe(const SourcePlace &place, const QString &cpp = u"cpp"_s,
+                 const QString &header = u"h"_s)
+{
+    const QString lines = place.lines.first == place.lines.last
+                              ? QString::number(place.lines.first)
+                              : u"%1-%2"_s.arg(place.lines.first).arg(place.lines.last);
+    QString text = u"%1 %2 %3:%4"_s.arg(place.control, kindWord(place.kind),
+                                        place.file == SourceFile::Cpp ? cpp : header, lines);
+    if (!place.function.isEmpty())
+        text += u' ' + place.function;
+    return text;
+}
+
+QStringList describeAll(const WindowReading &reading, const QStringList &kinds,
+                        const QString &cpp = u"cpp"_s, const QString &header = u"h"_s)
+{
+    QStringList described;
+    for (const SourcePlace &place : reading.places)
+        if (kinds.contains(QLatin1String(kindWord(place.kind))))
+            described << describe(place, cpp, header);
+    return described;
+}
+
+// Lines 1 to 8 of every snippet: a table of three controls.
+const QString Table = uR"(const Layout layoutTable = {
+    {"form3", "Form3", System, System, 6150, 5835},
+    {
+        {"Option2", Kind::OptionButton, "ตัวเอียง", 1, 2, 3, 4, {}, {}, {}, 1},
+        {"Option1", Kind::OptionButton, "ตัวหนา", 1, 2, 3, 4, {}, {}, {}, 0},
+        {"Label1", Kind::Label, "", 1, 2, 3, 4, {}, {}, {}, 2},
+    },
+};
+)"_s;
+
+const QString Header = uR"(class form3 : public Form
+{
+    QRadioButton *Option1 = control<QRadioButton>("Option1");
+    QRadioButton *Option2 = control<QRadioButton>("Option2");
+    QLabel *Label1 = control<QLabel>("Label1");
+};
+)"_s;
+
+const QStringList Everything = {"row",    "connection", "key-filter", "handler",
+                                "called", "member",     "read",       "write"};
+const QStringList Handling = {"connection", "key-filter", "handler", "called"};
+
+QString repositoryFile(const QString &name)
+{
+    for (const char *folder : {"/demos/", "/calculators/"}) {
+        QFile file(QStringLiteral(LESSON_SOURCE_DIR) + QLatin1String(folder) + name);
+        if (file.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(file.readAll());
+    }
+    qFatal("cannot read %s", qPrintable(name));
+}
+
+} // namespace
+
+class TestWindowReading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void places_data();
+    void places();
+    void rows_data();
+    void rows();
+    void openingComment_data();
+    void openingComment();
+    void formattingChangesOnlyTheLines();
+    void realFiles_data();
+    void realFiles();
+};
+
+void TestWindowReading::places_data()
+{
+    QTest::addColumn<QString>("body");   // the .cpp from line 9 on
+    QTest::addColumn<QString>("header"); // empty: the usual header
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("connection by member pointer")
+        << uR"(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &QRadioButton::clicked, &form3::on_Option1_clicked);
+}
+
+void form3::on_Option1_clicked()
+{
+    Label1->setText("x");
+})"_s << QString()
+        << Everything
+        << QStringList{"Option2 row cpp:4",
+                       "Option2 member h:4",
+                       "Option1 row cpp:5",
+                       "Option1 connection cpp:11 on_Option1_clicked",
+                       "Option1 handler cpp:14-17 on_Option1_clicked",
+                       "Option1 member h:3",
+                       "Label1 row cpp:6",
+                       "Label1 member h:5",
+                       "Label1 write cpp:16 on_Option1_clicked"};
+
+    QTest::newRow("one-line functions")
+        << uR"(form3::form3() : Form(layoutTable) { connectHandler(Option2, &QRadioButton::clicked, &form3::on_Option2_clicked); }
+void form3::on_Option1_clicked() { Label1->setText("x"); }
+void form3::on_Option2_clicked() { on_Option1_clicked(); })"_s
+        << QString() << Handling
+        << QStringList{"Option2 connection cpp:9 on_Option2_clicked",
+                       "Option2 handler cpp:11 on_Option2_clicked",
+                       "Option2 called cpp:10 on_Option1_clicked"};
+
+    QTest::newRow("a comment after the closing brace")
+        << uR"(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &QRadioButton::clicked, &form3::on_Option1_clicked);
+    connectHandler(Option2, &QRadioButton::clicked, &form3::on_Option2_clicked);
+} // the connections
+void form3::on_Option1_clicked()
+{
+} // note
+void form3::on_Option2_clicked()
+{
+})"_s << QString()
+        << Handling
+        << QStringList{"Option2 connection cpp:12 on_Option2_clicked",
+                       "Option2 handler cpp:17-19 on_Option2_clicked",
+                       "Option1 connection cpp:11 on_Option1_clicked",
+                       "Option1 handler cpp:14-16 on_Option1_clicked"};
+
+    QTest::newRow("members initialised in braces")
+        << uR"(form3::form3() : Form(layoutTable)
+{
+    filterTyping(Option1, &form3::keepDigits);
+}
+void form3::keepDigits(QChar &typed)
+{
+})"_s << uR"(class form3 : public Form
+{
+    QRadioButton *Option1{control<QRadioButton>("Option1")};
+};
+)"_s << QStringList{"key-filter", "handler", "member"}
+        << QStringList{"Option1 key-filter cpp:11 keepDigits",
+                       "Option1 handler cpp:13-15 keepDigits", "Option1 member h:3"};
+
+    QTest::newRow("a control by its name, and a lambda")
+        << uR"(form3::form3() : Form(layoutTable)
+{
+    connectHandler(control<QRadioButton>("Option1"), &QRadioButton::clicked, [this] {
+        Label1->setText("x");
+        refresh();
+    });
+}
+void form3::refresh()
+{
+})"_s << QString()
+        << QStringList{"connection", "handler", "called", "write"}
+        << QStringList{"Option1 connection cpp:11-14", "Option1 handler cpp:11-14",
+                       "Option1 called cpp:16-18 refresh", "Label1 write cpp:12"};
+
+    QTest::newRow("return type on a line of its own")
+        << uR"(form3::form3()
+    : Form(layoutTable)
+{
+    connectHandler(Option1, &QRadioButton::clicked,
+                   &form3::on_Option1_clicked);
+}
+
+void
+form3::on_Option1_clicked()
+{
+})"_s << QString()
+        << Handling
+        << QStringList{"Option1 connection cpp:12-13 on_Option1_clicked",
+                       "Option1 handler cpp:16-19 on_Option1_clicked"};
+
+    QTest::newRow("a name in a comment or a string is no call")
+        << uR"cpp(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option2, &QRadioButton::clicked, &form3::on_Option2_clicked);
+}
+void form3::on_Option1_clicked()
+{
+}
+void form3::on_Option2_clicked()
+{
+    // on_Option1_clicked();
+    /* on_Option1_clicked(); */
+    Label1->setText("on_Option1_clicked()");
+})cpp"_s << QString()
+        << Handling
+        << QStringList{"Option2 connection cpp:11 on_Option2_clicked",
+                       "Option2 handler cpp:16-21 on_Option2_clicked"};
+
+    QTest::newRow("a handler calls a function that calls another")
+        << uR"cpp(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option2, &QRadioButton::clicked, &form3::on_Option2_clicked);
+}
+void form3::restyle()
+{
+}
+void form3::on_Option1_clicked()
+{
+    this->restyle();
+}
+void form3::on_Option2_clicked()
+{
+    form3::on_Option1_clicked();
+})cpp"_s << QString()
+        << Handling
+        << QStringList{"Option2 connection cpp:11 on_Option2_clicked",
+                       "Option2 handler cpp:20-23 on_Option2_clicked",
+                       "Option2 called cpp:16-19 on_Option1_clicked",
+                       "Option2 called cpp:13-15 restyle"};
+
+    // A base class's function of the same name is not the window's own.
+    QTest::newRow("the base class's function")
+        << uR"cpp(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &QRadioButton::clicked, &form3::showEvent);
+}
+void form3::showEvent()
+{
+    Form::showEvent();
+})cpp"_s << QString()
+        << Handling
+        << QStringList{"Option1 connection cpp:11 showEvent",
+                       "Option1 handler cpp:13-16 showEvent"};
+
+    QTest::newRow("reads against writes")
+        << uR"cpp(void form3::on_Option1_clicked()
+{
+    QFont font = Label1->font();
+    font.setBold(Option1->isChecked() && !Option2->isDown());
+    Label1->setFont(font);
+    Label1->setText(Option1->text()
+                        + QString());
+    FocusControl(Option2);
+    const bool checked = Option1->checked;
+})cpp"_s << QString()
+        << QStringList{"read", "write"} << QStringList{"Option2 read cpp:12 on_Option1_clicked",
+                                                       "Option2 write cpp:16 on_Option1_clicked",
+                                                       "Option1 read cpp:12 on_Option1_clicked",
+                                                       "Option1 read cpp:14 on_Option1_clicked",
+                                                       "Option1 read cpp:17 on_Option1_clicked",
+                                                       "Label1 read cpp:11 on_Option1_clicked",
+                                                       "Label1 write cpp:13 on_Option1_clicked",
+                                                       "Label1 write cpp:14-15 on_Option1_clicked"};
+
+    QTest::newRow("a free function beside the window's")
+        << uR"cpp(namespace {
+QString styled(bool bold)
+{
+    return bold ? "b" : "i";
+}
+} // namespace
+form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &QRadioButton::clicked, &form3::on_Option1_clicked);
+}
+void form3::on_Option1_clicked()
+{
+    Label1->setText(styled(true));
+})cpp"_s << QString()
+        << Handling
+        << QStringList{"Option1 connection cpp:17 on_Option1_clicked",
+                       "Option1 handler cpp:19-22 on_Option1_clicked"};
+
+    QTest::newRow("a control the table does not hold") << uR"cpp(form3::form3() : Form(layoutTable)
+{
+    connectHandler(control<QPushButton>("Command9"), &QPushButton::clicked, &form3::on_Command9_clicked);
+    connectHandler(control<QPushButton>(name), &QPushButton::clicked, &form3::on_Option1_clicked);
+}
+void form3::on_Option1_clicked()
+{
+})cpp"_s << QString() << Handling << QStringList{};
+
+    QTest::newRow("a body left open runs to the end")
+        << uR"cpp(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &QRadioButton::clicked, &form3::on_Option1_clicked);
+}
+void form3::on_Option1_clicked()
+{
+    Label1->setText("x");
+)cpp"_s << QString()
+        << QStringList{"handler", "write"}
+        << QStringList{"Option1 handler cpp:13-15 on_Option1_clicked",
+                       "Label1 write cpp:15 on_Option1_clicked"};
+
+    QTest::newRow("a stray closing brace")
+        << uR"cpp(}
+form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &QRadioButton::clicked, &form3::on_Option1_clicked);
+}}
+void form3::on_Option1_clicked()
+{
+})cpp"_s << QString()
+        << Handling
+        << QStringList{"Option1 connection cpp:12 on_Option1_clicked",
+                       "Option1 handler cpp:14-16 on_Option1_clicked"};
+}
+
+void TestWindowReading::places()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, header);
+    QFETCH(QStringList, kinds);
+    QFETCH(QStringList, expected);
+    const WindowReading reading = readWindow(Table + body, header.isEmpty() ? Header : header);
+    QCOMPARE(describeAll(reading, kinds), expected);
+
+    // The same text with Windows line endings reads the same.
+    QString crlf = Table + body;
+    crlf.replace(u'\n', u"\r\n"_s);
+    QCOMPARE(describeAll(readWindow(crlf, header.isEmpty() ? Header : header), kinds), expected);
+}
+
+void TestWindowReading::rows_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("captions with braces, quotes and slashes") << uR"(const Layout layoutTable = {
+    {"form1", "ชื่อ { } // \"ไม่ใช่โค้ด\"", System, System, 1, 2},
+    {
+        {"Label1", Kind::Label, "a } b", 1, 2, 3, 4},
+        {"Label2", Kind::Label, "// \"c\" {", 1, 2, 3, 4},
+        {"Label3", Kind::Label, u"d\\", 1, 2, 3, 4},
+    },
+};)"_s << QStringList{"Label1", "Label2", "Label3"} << QStringList{"a } b", R"(// "c" {)", R"(d\)"}
+                                                              << QStringList{"4", "5", "6"};
+
+    QTest::newRow("rows split over lines, comments between") << uR"(const Layout layoutTable = {
+    {"form1",
+     "Form1", System, System, 1, 2},
+    {
+        // the button first
+        {"Command1",
+         Kind::CommandButton, "ตกลง", 1, 2, 3, 4, {}, {}, {}, 0}, /* then the label */ {"Label1",
+         Kind::Label, "",
+         1, 2, 3, 4},
+    },
+};)"_s << QStringList{"Command1", "Label1"} << QStringList{"ตกลง", ""}
+                                                             << QStringList{"6-7", "7-9"};
+
+    QTest::newRow("an unknown kind is left out") << uR"(const Layout layoutTable = {
+    {"form1", "Form1", System, System, 1, 2},
+    {
+        {"Slider1", Kind::Slider, "", 1, 2, 3, 4},
+        {"Label1", Kind::Label, "", 1, 2, 3, 4},
+    },
+};)"_s << QStringList{"Label1"} << QStringList{""}
+                                                 << QStringList{"5"};
+
+    QTest::newRow("a table left open") << uR"(const Layout layoutTable = {
+    {"form1", "Form1", System, System, 1, 2},
+    {
+        {"Label1", Kind::Label, "x", 1, 2, 3, 4},
+        {"Label2", Kind::Label, "y)"_s << QStringList{"Label1", "Label2"}
+                                       << QStringList{"x", "y"} << QStringList{"4", "5"};
+}
+
+void TestWindowReading::rows()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, lines);
+    const WindowReading reading = readWindow(table, QString());
+    QStringList readControls;
+    QStringList readCaptions;
+    QStringList readLines;
+    for (const TableRow &row : reading.rows) {
+        readControls << row.control;
+        readCaptions << row.caption;
+        readLines << (row.lines.first == row.lines.last
+                          ? QString::number(row.lines.first)
+                          : u"%1-%2"_s.arg(row.lines.first).arg(row.lines.last));
+    }
+    QCOMPARE(readControls, controls);
+    QCOMPARE(readCaptions, captions);
+    QCOMPARE(readLines, lines);
+    QCOMPARE(reading.windowName, u"form1");
+}
+
+void TestWindowReading::openingComment_data()
+{
+    QTest::addColumn<QString>("cpp");
+    QTest::addColumn<QStringList>("comment");
+    QTest::newRow("title, blank, explanation")
+        << u"// ชื่อบทเรียน\n//\n// บรรทัดแรก\n//   บรรทัดสอง\n\n#include \"form1.h\"\n"_s
+        << QStringList{"ชื่อบทเรียน", "", "บรรทัดแรก", "บรรทัดสอง"};
+    QTest::newRow("Windows line endings")
+        << u"// ชื่อ\r\n//\r\n// คำอธิบาย\r\n#include \"form1.h\"\r\n"_s
+        << QStringList{"ชื่อ", "", "คำอธิบาย"};
+    QTest::newRow("a gap ends it") << u"// ชื่อ\n\n// ต่อ\n"_s << QStringList{"ชื่อ"};
+    QTest::newRow("code first") << u"int a; // ชื่อ\n// ต่อ\n"_s << QStringList{};
+    QTest::newRow("indented") << u"  // ชื่อ\n"_s << QStringList{};
+    QTest::newRow("a block comment") << u"/* ชื่อ */\n"_s << QStringList{};
+}
+
+void TestWindowReading::openingComment()
+{
+    QFETCH(QString, cpp);
+    QFETCH(QStringList, comment);
+    QCOMPARE(readWindow(cpp, QString()).openingComment, comment);
+}
+
+// The repository's own formatting, run over form9 without the guard around
+// its table, breaks most rows over many lines: the same rows and fields,
+// the same connections and handlers come out, on other lines.
+void TestWindowReading::formattingChangesOnlyTheLines()
+{
+    QFile formatted(QStringLiteral(FORMATTED_FORM9));
+    QVERIFY(formatted.open(QIODevice::ReadOnly));
+    const QString header = repositoryFile(u"form9.h"_s);
+    const WindowReading original = readWindow(repositoryFile(u"form9.cpp"_s), header);
+    const WindowReading reformatted = readWindow(QString::fromUtf8(formatted.readAll()), header);
+
+    QCOMPARE(reformatted.rows.size(), 15);
+    QCOMPARE(reformatted.rows.size(), original.rows.size());
+    for (qsizetype i = 0; i < original.rows.size(); ++i) {
+        QCOMPARE(reformatted.rows[i].control, original.rows[i].control);
+        QCOMPARE(reformatted.rows[i].kind, original.rows[i].kind);
+        QCOMPARE(reformatted.rows[i].caption, original.rows[i].caption);
+        QCOMPARE(reformatted.rows[i].fields, original.rows[i].fields);
+    }
+    QVERIFY(reformatted.rows[8].lines.last > reformatted.rows[8].lines.first);
+    const auto withoutLines = [](const WindowReading &reading) {
+        QStringList described;
+        for (const SourcePlace &place : reading.places)
+            described << u"%1 %2 %3"_s.arg(place.control, kindWord(place.kind), place.function);
+        return described;
+    };
+    QCOMPARE(withoutLines(reformatted), withoutLines(original));
+    QCOMPARE(reformatted.windowTitle, original.windowTitle);
+}
+
+void TestWindowReading::realFiles_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"form1", "form2", "form3", "form4", "form5", "form6", "form7", "form8",
+                             "form9", "form10", "Form11"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+void TestWindowReading::realFiles()
+{
+    QFETCH(QString, form);
+    QStringList recorded;
+    for (const RecordedPlace &place : recordedPlaces(form)) {
+        const QString lines = place.first == place.last
+                                  ? QString::number(place.first)
+                                  : u"%1-%2"_s.arg(place.first).arg(place.last);
+        recorded << u"%1 %2 %3:%4"_s.arg(place.control, place.kind, place.file, lines) +
+                        (place.function.isEmpty() ? QString() : u' ' + place.function);
+    }
+    QVERIFY(!recorded.isEmpty());
+    const WindowReading reading =
+        readWindow(repositoryFile(form + u".cpp"_s), repositoryFile(form + u".h"_s));
+    const QStringList shown = {"row", "connection", "key-filter", "handler", "called", "member"};
+    QCOMPARE(describeAll(reading, shown, form + u".cpp"_s, form + u".h"_s), recorded);
+}
+
+QTEST_GUILESS_MAIN(TestWindowReading)
+#include "tst_windowreading.moc"
