@@ -34,25 +34,38 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 
 # A minute of fuzzing TextToNumber, TextToInteger16, NumberToText and
-# FormatValue, starting from the seed corpus; whatever it learns stays in
-# build-fuzz/corpus for the next run.
+# FormatValue, starting from the seed corpus, and, beside it, a minute of
+# fuzzing the lessons' reading of the window files, from the window files
+# themselves; whatever they learn stays in build-fuzz for the next run.
+# fuzz NAME CORPUS... runs one; its running commentary goes to a log, and a
+# failure shows the log's end.
+fuzz() {
+    local name=$1
+    shift
+    # A smaller quarantine keeps the minute's memory near 100 MB instead of
+    # nearly 1 GB; the checks are the same. An input that takes over five
+    # seconds is a hang.
+    if ! ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10 \
+        "build-fuzz/$name" -max_total_time=60 -timeout=5 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/$name-" "$@" >"build-fuzz/$name.log" 2>&1; then
+        tail -n 40 "build-fuzz/$name.log"
+        echo "fuzzing with $name found a fault (build-fuzz/$name.log)" >&2
+        return 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/$name.log"
+}
 if [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
     if [ ! -f build-fuzz/build.ninja ]; then
         cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
     fi
     cmake --build build-fuzz
-    mkdir -p build-fuzz/corpus
-    # A smaller quarantine keeps the minute's memory near 100 MB instead of
-    # nearly 1 GB; the checks are the same.
-    # Its running commentary goes to a log; a failure shows the log's end.
-    if ! ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10 \
-        build-fuzz/fuzz_values -max_total_time=60 -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus >build-fuzz/run.log 2>&1; then
-        tail -n 40 build-fuzz/run.log
-        echo "fuzzing the value services found a fault (build-fuzz/run.log)" >&2
-        exit 1
-    fi
-    grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/run.log
+    mkdir -p build-fuzz/corpus build-fuzz/corpus-windows
+    fuzz fuzz_values build-fuzz/corpus fuzz/corpus &
+    values=$!
+    fuzz fuzz_windowreading build-fuzz/corpus-windows src/demos src/calculators &
+    windows=$!
+    wait "$values"
+    wait "$windows"
 else
     echo "clang's fuzzer runtime is missing: no fuzzing run"
 fi
