@@ -34,13 +34,17 @@ const char *kindWord(PlaceKind kind)
     return "?";
 }
 
+// "13-16", or "13" for one line.
+QString linesText(int first, int last)
+{
+    return first == last ? QString::number(first) : u"%1-%2"_s.arg(first).arg(last);
+}
+
 // "Option1 handler cpp:13-16 on_Option1_clicked", as the record writes it.
 QString describe(const SourcePlace &place, const QString &cpp = u"cpp"_s,
                  const QString &header = u"h"_s)
 {
-    const QString lines = place.lines.first == place.lines.last
-                              ? QString::number(place.lines.first)
-                              : u"%1-%2"_s.arg(place.lines.first).arg(place.lines.last);
+    const QString lines = linesText(place.lines.first, place.lines.last);
     QString text = u"%1 %2 %3:%4"_s.arg(place.control, kindWord(place.kind),
                                         place.file == SourceFile::Cpp ? cpp : header, lines);
     if (!place.function.isEmpty())
@@ -414,9 +418,7 @@ void TestWindowReading::rows()
     for (const TableRow &row : reading.rows) {
         readControls << row.control;
         readCaptions << row.caption;
-        readLines << (row.lines.first == row.lines.last
-                          ? QString::number(row.lines.first)
-                          : u"%1-%2"_s.arg(row.lines.first).arg(row.lines.last));
+        readLines << linesText(row.lines.first, row.lines.last);
     }
     QCOMPARE(readControls, controls);
     QCOMPARE(readCaptions, captions);
@@ -490,9 +492,7 @@ void TestWindowReading::realFiles()
     QFETCH(QString, form);
     QStringList recorded;
     for (const RecordedPlace &place : recordedPlaces(form)) {
-        const QString lines = place.first == place.last
-                                  ? QString::number(place.first)
-                                  : u"%1-%2"_s.arg(place.first).arg(place.last);
+        const QString lines = linesText(place.first, place.last);
         recorded << u"%1 %2 %3:%4"_s.arg(place.control, place.kind, place.file, lines) +
                         (place.function.isEmpty() ? QString() : u' ' + place.function);
     }
