@@ -214,6 +214,19 @@ form3::on_Option1_clicked()
         << QStringList{"Option1 connection cpp:12-13 on_Option1_clicked",
                        "Option1 handler cpp:16-19 on_Option1_clicked"};
 
+    QTest::newRow("a constructor's braced initialisers")
+        << uR"(form3::form3()
+    : Form{layoutTable}, m_shown{false}
+{
+    connectHandler(Option1, &QRadioButton::clicked, &form3::on_Option1_clicked);
+}
+void form3::on_Option1_clicked()
+{
+})"_s << QString()
+        << Handling
+        << QStringList{"Option1 connection cpp:12 on_Option1_clicked",
+                       "Option1 handler cpp:14-16 on_Option1_clicked"};
+
     QTest::newRow("a name in a comment or a string is no call")
         << uR"cpp(form3::form3() : Form(layoutTable)
 {
