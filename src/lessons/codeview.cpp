@@ -26,10 +26,11 @@ CodeView::CodeView(QWidget *parent)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    // Long lines, the table's rows above all, wrap at the view's width:
-    // the whole row is read without scrolling sideways, and a view that does
-    // not wrap lays out every line to size its scroll bar, which doubled the
-    // time to open a lesson.
+    // Long lines, the table's rows above all, wrap at the view's width, as a
+    // QPlainTextEdit does unless told otherwise: the whole row is read without
+    // scrolling sideways, and a view that does not wrap lays out every line to
+    // size its scroll bar, which doubled the time to open a lesson.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The numbers are drawn, not text: a screen reader reads the source alone.
     m_lineNumbers->setAccessibleName(QStringLiteral("เลขบรรทัด"));
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateMargin(); });
