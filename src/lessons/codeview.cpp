@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 namespace {
 
@@ -75,6 +76,17 @@ void CodeView::changeEvent(QEvent *event)
         updateMargin();
 }
 
+void CodeView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // A point for each notch of the wheel, as QPlainTextEdit zooms.
+    setTextSize(font().pointSizeF() + event->angleDelta().y() / 120.0);
+    event->accept();
+}
+
 void CodeView::paintLineNumbers(QPaintEvent *event)
 {
     QPainter painter(m_lineNumbers);
@@ -105,6 +117,27 @@ void CodeView::scrollToLine(int line)
     const QTextBlock above = document()->findBlockByNumber(qMax(0, line - 4));
     verticalScrollBar()->setValue(above.firstLineNumber());
     setTextCursor(QTextCursor(block));
+}
+
+void CodeView::revealCursor()
+{
+    // The whole of the cursor's line, and the line after it, are on view.
+    const QRect line = cursorRect();
+    const int below = fontMetrics().lineSpacing();
+    if (line.top() >= 0 && line.bottom() + below < viewport()->height())
+        return;
+    const QTextBlock block = textCursor().block();
+    const QTextBlock above = document()->findBlockByNumber(qMax(0, block.blockNumber() - 3));
+    // Counted in wrapped lines, and within the block for a line that wraps.
+    verticalScrollBar()->setValue(above.firstLineNumber());
+    ensureCursorVisible();
+}
+
+void CodeView::setTextSize(qreal points)
+{
+    QFont bounded = font();
+    bounded.setPointSizeF(qBound(SmallestTextSize, points, LargestTextSize));
+    setFont(bounded);
 }
 
 int CodeView::currentLine() const
