@@ -253,7 +253,12 @@ void LessonWindow::showFindBar()
 {
     // Room for the result from the start, so that the box keeps its width
     // when the result appears.
-    m_findResult->setMinimumWidth(m_findResult->fontMetrics().horizontalAdvance(NotFound));
+    if (m_findResult->minimumWidth() == 0) {
+        const QString said = m_findResult->text();
+        m_findResult->setText(NotFound);
+        m_findResult->setMinimumWidth(m_findResult->sizeHint().width());
+        m_findResult->setText(said);
+    }
     m_findBar->show();
     m_findBox->setFocus(Qt::ShortcutFocusReason);
     m_findBox->selectAll();
