@@ -128,7 +128,8 @@ void CodeView::revealCursor()
         return;
     const QTextBlock block = textCursor().block();
     const QTextBlock above = document()->findBlockByNumber(qMax(0, block.blockNumber() - 3));
-    // Counted in wrapped lines, and within the block for a line that wraps.
+    // The scroll bar counts wrapped lines. A match far down a line that
+    // wraps over more rows than the view holds is then brought up to it.
     verticalScrollBar()->setValue(above.firstLineNumber());
     ensureCursorVisible();
 }

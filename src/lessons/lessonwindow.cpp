@@ -61,9 +61,11 @@ QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
     return mark;
 }
 
-// Ctrl+W closes a lesson on every desktop, besides the desktop's own key
-// for closing a window (Ctrl+F4 on some).
+// Ctrl+W closes a lesson on every desktop, and so does Ctrl+F4, which
+// closes a document's window on some; besides whatever else the desktop
+// closes a window with.
 const QKeySequence CloseKey(Qt::CTRL | Qt::Key_W);
+const QKeySequence OtherCloseKey(Qt::CTRL | Qt::Key_F4);
 
 const QString NotFound = QStringLiteral("ไม่พบ");
 
@@ -201,8 +203,9 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     shortcut(QKeySequence::Find, [this] { showFindBar(); });
     shortcut(QKeySequence::FindNext, [this] { findNext(); });
     QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-    if (!closeKeys.contains(CloseKey))
-        closeKeys.prepend(CloseKey);
+    for (const QKeySequence &keys : {CloseKey, OtherCloseKey})
+        if (!closeKeys.contains(keys))
+            closeKeys << keys;
     auto *closing = new QShortcut(this);
     closing->setKeys(closeKeys);
     connect(closing, &QShortcut::activated, this, &QWidget::close);
