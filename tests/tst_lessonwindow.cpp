@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -153,22 +152,14 @@ void TestLessonWindow::opensWithinTheScreen_data()
     // screen leaves it; none keeps it where it opened.
     QTest::addColumn<QPointF>("samplePlace");
     const QPointF none(-1, -1);
-    QTest::newRow("from the menu, no sample open") << "menu"
-                                                   << "form8" << none;
-    QTest::newRow("F1, form1 where the window system put it") << "F1"
-                                                              << "form1" << none;
-    QTest::newRow("F1, form8 at its place") << "F1"
-                                            << "form8" << none;
-    QTest::newRow("F1, form10 at its place") << "F1"
-                                             << "form10" << none;
-    QTest::newRow("F1, Form11") << "F1"
-                                << "Form11" << none;
-    QTest::newRow("F1, form8 at the top left") << "F1"
-                                               << "form8" << QPointF(0, 0);
-    QTest::newRow("F1, form8 low on the screen") << "F1"
-                                                 << "form8" << QPointF(0.2, 1);
-    QTest::newRow("F1, form9 in the bottom right corner") << "F1"
-                                                          << "form9" << QPointF(1, 1);
+    QTest::newRow("from the menu, no sample open") << u"menu"_s << u"form8"_s << none;
+    QTest::newRow("F1, form1 where the window system put it") << u"F1"_s << u"form1"_s << none;
+    QTest::newRow("F1, form8 at its place") << u"F1"_s << u"form8"_s << none;
+    QTest::newRow("F1, form10 at its place") << u"F1"_s << u"form10"_s << none;
+    QTest::newRow("F1, Form11") << u"F1"_s << u"Form11"_s << none;
+    QTest::newRow("F1, form8 at the top left") << u"F1"_s << u"form8"_s << QPointF(0, 0);
+    QTest::newRow("F1, form8 low on the screen") << u"F1"_s << u"form8"_s << QPointF(0.2, 1);
+    QTest::newRow("F1, form9 in the bottom right corner") << u"F1"_s << u"form9"_s << QPointF(1, 1);
 }
 
 void TestLessonWindow::opensWithinTheScreen()
@@ -203,19 +194,18 @@ void TestLessonWindow::opensWithinTheScreen()
                               .arg(frame.height())
                               .arg(area.width())
                               .arg(area.height());
+    // As large as it asks for where the screen has room, and otherwise as
+    // large as the screen holds, down to its minimum.
+    const QSize reading = LessonWindow::ReadingSize;
+    QCOMPARE(lesson->width(), qMax(minimum.width(), qMin(reading.width(), room.width())));
+    QCOMPARE(lesson->height(), qMax(minimum.height(), qMin(reading.height(), room.height())));
     if (minimum.width() > room.width() || minimum.height() > room.height()) {
         // A screen too small for the lesson at its smallest holds its
         // top-left corner, as it holds a sample's.
         QCOMPARE(frame.topLeft(), area.topLeft());
-        QCOMPARE(lesson->size(), minimum.expandedTo(LessonWindow::ReadingSize.boundedTo(room)));
         return;
     }
     QVERIFY2(area.contains(frame), qPrintable(where));
-    // As large as it asks for where the screen has room, and otherwise
-    // filling the screen in the direction it has not.
-    const QSize reading = LessonWindow::ReadingSize;
-    QCOMPARE(lesson->width(), qMin(reading.width(), room.width()));
-    QCOMPARE(lesson->height(), qMin(reading.height(), room.height()));
     // Beside the sample where the screen has room for both.
     if (sampleFrame.isValid() && area.right() - sampleFrame.right() > frame.width())
         QVERIFY2(!frame.intersects(sampleFrame), qPrintable(where));
@@ -225,10 +215,10 @@ void TestLessonWindow::askingRestoresAMinimisedLesson_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("F1") << "F1" << false;
-    QTest::newRow("F1, maximised before") << "F1" << true;
-    QTest::newRow("menu") << "menu" << false;
-    QTest::newRow("menu, maximised before") << "menu" << true;
+    QTest::newRow("F1") << u"F1"_s << false;
+    QTest::newRow("F1, maximised before") << u"F1"_s << true;
+    QTest::newRow("menu") << u"menu"_s << false;
+    QTest::newRow("menu, maximised before") << u"menu"_s << true;
 }
 
 void TestLessonWindow::askingRestoresAMinimisedLesson()
@@ -258,18 +248,13 @@ void TestLessonWindow::keysCloseTheLesson_data()
     QTest::addColumn<QString>("keys"); // "hint": the key the lesson's hint names
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("Ctrl+W in the list of controls") << "Ctrl+W"
-                                                    << "controls" << true;
-    QTest::newRow("Ctrl+W in the source") << "Ctrl+W"
-                                          << "source" << true;
-    QTest::newRow("Ctrl+W in the find box") << "Ctrl+W"
-                                            << "find" << true;
-    QTest::newRow("Ctrl+F4 in the source") << "Ctrl+F4"
-                                           << "source" << true;
-    QTest::newRow("the key the hint names") << "hint"
-                                            << "places" << true;
-    QTest::newRow("Escape in the find box closes only the find bar") << "Esc"
-                                                                     << "find" << false;
+    QTest::newRow("Ctrl+W in the list of controls") << u"Ctrl+W"_s << u"controls"_s << true;
+    QTest::newRow("Ctrl+W in the source") << u"Ctrl+W"_s << u"source"_s << true;
+    QTest::newRow("Ctrl+W in the find box") << u"Ctrl+W"_s << u"find"_s << true;
+    QTest::newRow("Ctrl+F4 in the source") << u"Ctrl+F4"_s << u"source"_s << true;
+    QTest::newRow("the key the hint names") << u"hint"_s << u"places"_s << true;
+    QTest::newRow("Escape in the find box closes only the find bar")
+        << u"Esc"_s << u"find"_s << false;
 }
 
 void TestLessonWindow::keysCloseTheLesson()
@@ -372,19 +357,15 @@ void TestLessonWindow::findBarSaysOnlyWhatItFound_data()
     QTest::addColumn<QStringList>("searches"); // each typed afresh, then Enter
     QTest::addColumn<QString>("typedAfter");   // typed at the end, without Enter
     QTest::addColumn<QString>("result");
-    QTest::newRow("nothing typed") << QStringList{""} << ""
-                                   << "";
-    QTest::newRow("found") << QStringList{"Label3"} << ""
-                           << "";
-    QTest::newRow("not in the file") << QStringList{"zzz_not_there"} << ""
-                                     << "ไม่พบ";
-    QTest::newRow("emptied after a search that failed") << QStringList{"zzz_not_there", ""} << ""
-                                                        << "";
+    QTest::newRow("nothing typed") << QStringList{""} << u""_s << u""_s;
+    QTest::newRow("found") << QStringList{"Label3"} << u""_s << u""_s;
+    QTest::newRow("not in the file") << QStringList{"zzz_not_there"} << u""_s << u"ไม่พบ"_s;
+    QTest::newRow("emptied after a search that failed")
+        << QStringList{"zzz_not_there", ""} << u""_s << u""_s;
     QTest::newRow("found after a search that failed")
-        << QStringList{"zzz_not_there", "Label3"} << ""
-        << "";
-    QTest::newRow("edited after a search that failed") << QStringList{"zzz_not_there"} << "x"
-                                                       << "";
+        << QStringList{"zzz_not_there", "Label3"} << u""_s << u""_s;
+    QTest::newRow("edited after a search that failed")
+        << QStringList{"zzz_not_there"} << u"x"_s << u""_s;
 }
 
 void TestLessonWindow::findBarSaysOnlyWhatItFound()
@@ -424,12 +405,11 @@ void TestLessonWindow::foundTextShowsWithWhatFollows_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<int>("enters");
-    QTest::newRow("form8, the key filter's definition") << "form8"
-                                                        << "void form8::keepScoreCharacters" << 1;
-    QTest::newRow("form9, the clock's handler") << "form9"
-                                                << "void form9::on_Timer1_timeout" << 1;
-    QTest::newRow("form9, Command4 the second time") << "form9"
-                                                     << "on_Command4_clicked" << 2;
+    QTest::newRow("form8, the key filter's definition")
+        << u"form8"_s << u"void form8::keepScoreCharacters"_s << 1;
+    QTest::newRow("form9, the clock's handler")
+        << u"form9"_s << u"void form9::on_Timer1_timeout"_s << 1;
+    QTest::newRow("form9, Command4 the second time") << u"form9"_s << u"on_Command4_clicked"_s << 2;
 }
 
 void TestLessonWindow::foundTextShowsWithWhatFollows()
