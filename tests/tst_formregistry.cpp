@@ -51,6 +51,8 @@ private slots:
     void oneWindowPerForm();
     void reopeningStartsAfresh();
     void buildsOnlyAClosedForm();
+    void openingRestoresAMinimisedWindow_data();
+    void openingRestoresAMinimisedWindow();
     void closingOneWindowLeavesTheOthersUsable();
     void lastCloseEndsTheEventLoop();
     void unknownFormFails();
@@ -104,6 +106,33 @@ void TestFormRegistry::buildsOnlyAClosedForm()
     m_forms->close("first");
     openForm("first");
     QCOMPARE(builds, 2);
+}
+
+void TestFormRegistry::openingRestoresAMinimisedWindow_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("minimised") << false;
+    QTest::newRow("minimised from maximised") << true;
+}
+
+// As a menu button opens its sample again after the learner minimised it.
+void TestFormRegistry::openingRestoresAMinimisedWindow()
+{
+    QFETCH(bool, maximised);
+    Form *first = openForm("first");
+    if (maximised) {
+        first->showMaximized();
+        QTRY_VERIFY(first->isMaximized());
+    }
+    first->showMinimized();
+    QTRY_VERIFY(first->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(openForm("second")));
+
+    QCOMPARE(openForm("first"), first);
+    QCOMPARE(builds, 2);
+    QTRY_VERIFY(!first->isMinimized());
+    QCOMPARE(first->isMaximized(), maximised);
+    QTRY_VERIFY(first->isActiveWindow());
 }
 
 void TestFormRegistry::closingOneWindowLeavesTheOthersUsable()

@@ -49,6 +49,9 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
                      qPrintable(controlName));
         return 1;
     }
+    // The offscreen platform's screen is smaller than most desktops': the
+    // lesson is drawn at the size it opens at on a screen that holds it.
+    lesson->resize(LessonWindow::ReadingSize);
     lesson->controlList()->setFocus();
     lesson->chooseControl(int(chosen - controls.begin()));
     QTest::qWait(100);

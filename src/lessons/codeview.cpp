@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 namespace {
 
@@ -26,10 +27,11 @@ CodeView::CodeView(QWidget *parent)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    // Long lines, the table's rows above all, wrap at the view's width:
-    // the whole row is read without scrolling sideways, and a view that does
-    // not wrap lays out every line to size its scroll bar, which doubled the
-    // time to open a lesson.
+    // Long lines, the table's rows above all, wrap at the view's width, as a
+    // QPlainTextEdit does unless told otherwise: the whole row is read without
+    // scrolling sideways, and a view that does not wrap lays out every line to
+    // size its scroll bar, which doubled the time to open a lesson.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The numbers are drawn, not text: a screen reader reads the source alone.
     m_lineNumbers->setAccessibleName(QStringLiteral("เลขบรรทัด"));
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateMargin(); });
@@ -74,6 +76,17 @@ void CodeView::changeEvent(QEvent *event)
         updateMargin();
 }
 
+void CodeView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // A point for each notch of the wheel, as QPlainTextEdit zooms.
+    setTextSize(font().pointSizeF() + event->angleDelta().y() / 120.0);
+    event->accept();
+}
+
 void CodeView::paintLineNumbers(QPaintEvent *event)
 {
     QPainter painter(m_lineNumbers);
@@ -104,6 +117,28 @@ void CodeView::scrollToLine(int line)
     const QTextBlock above = document()->findBlockByNumber(qMax(0, line - 4));
     verticalScrollBar()->setValue(above.firstLineNumber());
     setTextCursor(QTextCursor(block));
+}
+
+void CodeView::revealCursor()
+{
+    // The whole of the cursor's line, and the line after it, are on view.
+    const QRect line = cursorRect();
+    const int below = fontMetrics().lineSpacing();
+    if (line.top() >= 0 && line.bottom() + below < viewport()->height())
+        return;
+    const QTextBlock block = textCursor().block();
+    const QTextBlock above = document()->findBlockByNumber(qMax(0, block.blockNumber() - 3));
+    // The scroll bar counts wrapped lines. A match far down a line that
+    // wraps over more rows than the view holds is then brought up to it.
+    verticalScrollBar()->setValue(above.firstLineNumber());
+    ensureCursorVisible();
+}
+
+void CodeView::setTextSize(qreal points)
+{
+    QFont bounded = font();
+    bounded.setPointSizeF(qBound(SmallestTextSize, points, LargestTextSize));
+    setFont(bounded);
 }
 
 int CodeView::currentLine() const

@@ -17,10 +17,21 @@ public:
     // Lines are numbered from 1, as the margin shows them.
     void scrollToLine(int line);
     int currentLine() const;
+    // Brings the cursor's line on view a few lines below the top, as
+    // scrollToLine() does, unless it is on view already with a line below it.
+    void revealCursor();
+
+    // The size of the source's text in points, kept between the smallest
+    // that still reads and the largest at which a line holds a statement.
+    static constexpr qreal SmallestTextSize = 7;
+    static constexpr qreal LargestTextSize = 22;
+    void setTextSize(qreal points);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Ctrl and the wheel zoom within the same bounds as the keys.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void updateMargin();

@@ -1,12 +1,11 @@
 #include "lessons.h"
 
+#include "lessonplacement.h"
 #include "lessonwindow.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 
@@ -14,21 +13,6 @@ QHash<QString, QPointer<LessonWindow>> &openLessons()
 {
     static QHash<QString, QPointer<LessonWindow>> lessons;
     return lessons;
-}
-
-// Beside the sample when it is open, on its screen, where both can be read.
-void placeBeside(LessonWindow *lesson, const QWidget *sample)
-{
-    if (!sample || !sample->isVisible())
-        return;
-    const QRect area = sample->screen()->availableGeometry();
-    const QRect frame = sample->frameGeometry();
-    QPoint place(frame.right() + 12, frame.top());
-    if (place.x() + lesson->width() > area.right())
-        place.setX(qMax(area.left(), area.right() - lesson->width()));
-    if (place.y() + lesson->height() > area.bottom())
-        place.setY(qMax(area.top(), area.bottom() - lesson->height()));
-    lesson->move(place);
 }
 
 } // namespace
@@ -48,12 +32,10 @@ LessonWindow *openLesson(const QString &form)
             return nullptr;
         lesson = new LessonWindow(std::move(source));
         lesson->setAttribute(Qt::WA_DeleteOnClose);
-        placeBeside(lesson, openSample(form));
+        fitLessonToScreen(lesson, openSample(form));
         openLessons().insert(form, lesson);
     }
-    lesson->show();
-    lesson->raise();
-    lesson->activateWindow();
+    bringToFront(lesson);
     return lesson;
 }
 

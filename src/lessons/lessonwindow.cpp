@@ -2,6 +2,7 @@
 
 #include "codeview.h"
 #include "cpphighlighter.h"
+#include "hintinglist.h"
 #include "lessons.h"
 #include "outline.h"
 #include "statictextlabel.h"
@@ -103,6 +104,14 @@ bool leadsToControl(const SourcePlace &place)
            place.kind == PlaceKind::KeyFilter || place.kind == PlaceKind::Handler;
 }
 
+// Ctrl+W closes a lesson on every desktop, and so does Ctrl+F4, which
+// closes a document's window on some; besides whatever else the desktop
+// closes a window with.
+const QKeySequence CloseKey(Qt::CTRL | Qt::Key_W);
+const QKeySequence OtherCloseKey(Qt::CTRL | Qt::Key_F4);
+
+const QString NotFound = QStringLiteral("ไม่พบ");
+
 // The text a lesson window is titled with, for the sample window of that title.
 QString lessonTitle(const QString &windowTitle)
 {
@@ -146,7 +155,7 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
         m_controls->addItem(row.control + QStringLiteral("  (") + kindName(row.kind) + u')');
     auto *controlsLabel = new StaticTextLabel(QStringLiteral("ตัวควบคุม"), this);
     controlsLabel->setBuddy(m_controls);
-    m_places = new QListWidget(this);
+    m_places = new HintingList(QStringLiteral("เลือกตัวควบคุมจากรายการด้านบน"), this);
     m_places->setUniformItemSizes(true);
     m_places->setAccessibleName(QStringLiteral("ส่วนของโค้ดที่เกี่ยวกับตัวควบคุม"));
     auto *placesLabel = new StaticTextLabel(QStringLiteral("ส่วนของโค้ด"), this);
@@ -188,14 +197,23 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 660});
 
+    // Quiet, in the title's row, where it takes no room from the source.
+    auto *closeHint = new StaticTextLabel(
+        CloseKey.toString(QKeySequence::NativeText) + QStringLiteral(" ปิดบทเรียน"), this);
+    closeHint->setForegroundRole(QPalette::PlaceholderText);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(m_title);
+    titleRow->addStretch();
+    titleRow->addWidget(closeHint);
+
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_title);
+    layout->addLayout(titleRow);
     layout->addWidget(m_explanation);
     layout->addWidget(splitter, 1);
     layout->addWidget(m_findBar);
     setCentralWidget(page);
-    resize(960, 680);
+    resize(ReadingSize);
 
     // The list starts at its first entry without choosing it, so that the
     // focus coming into the list does not choose a control by itself; a
@@ -213,6 +231,8 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     connect(m_places, &QListWidget::itemSelectionChanged, this, &LessonWindow::goToPlace);
     connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this, &LessonWindow::followCursor);
     connect(m_findBox, &QLineEdit::returnPressed, this, &LessonWindow::findNext);
+    // What the bar said was about the text before this edit.
+    connect(m_findBox, &QLineEdit::textEdited, m_findResult, &QLabel::clear);
 
     auto shortcut = [this](const QKeySequence &keys, auto action) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
@@ -221,8 +241,17 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     // Ctrl and the key that has + on it, without Shift.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoom(1); });
     shortcut(QKeySequence::ZoomOut, [this] { zoom(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0),
+             [this] { setSourceSize(codeFont().pointSizeF()); });
     shortcut(QKeySequence::Find, [this] { showFindBar(); });
     shortcut(QKeySequence::FindNext, [this] { findNext(); });
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence &keys : {CloseKey, OtherCloseKey})
+        if (!closeKeys.contains(keys))
+            closeKeys << keys;
+    auto *closing = new QShortcut(this);
+    closing->setKeys(closeKeys);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
     auto *hideFind = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBox);
     hideFind->setContext(Qt::WidgetShortcut);
     connect(hideFind, &QShortcut::activated, this, [this] {
@@ -254,18 +283,28 @@ CodeView *LessonWindow::currentView() const
     return static_cast<CodeView *>(m_files->currentWidget());
 }
 
+// Both files in one size, whichever is on view.
 void LessonWindow::zoom(int steps)
 {
-    for (CodeView *view : {m_cppView, m_headerView}) {
-        if (steps > 0)
-            view->zoomIn(steps);
-        else
-            view->zoomOut(-steps);
-    }
+    setSourceSize(m_cppView->font().pointSizeF() + steps);
+}
+
+void LessonWindow::setSourceSize(qreal points)
+{
+    for (CodeView *view : {m_cppView, m_headerView})
+        view->setTextSize(points);
 }
 
 void LessonWindow::showFindBar()
 {
+    // Room for the result from the start, so that the box keeps its width
+    // when the result appears.
+    if (m_findResult->minimumWidth() == 0) {
+        const QString said = m_findResult->text();
+        m_findResult->setText(NotFound);
+        m_findResult->setMinimumWidth(m_findResult->sizeHint().width());
+        m_findResult->setText(said);
+    }
     m_findBar->show();
     m_findBox->setFocus(Qt::ShortcutFocusReason);
     m_findBox->selectAll();
@@ -275,6 +314,8 @@ void LessonWindow::showFindBar()
 void LessonWindow::findNext()
 {
     const QString wanted = m_findBox->text();
+    // Looking for nothing finds nothing, and fails at nothing either.
+    m_findResult->clear();
     if (wanted.isEmpty())
         return;
     CodeView *view = currentView();
@@ -286,7 +327,10 @@ void LessonWindow::findNext()
         if (!found)
             view->setTextCursor(kept);
     }
-    m_findResult->setText(found ? QString() : QStringLiteral("ไม่พบ"));
+    if (found)
+        view->revealCursor();
+    else
+        m_findResult->setText(NotFound);
 }
 
 QList<int> LessonWindow::markedLines(const CodeView *view) const

@@ -20,6 +20,9 @@ class LessonWindow : public QMainWindow
 public:
     explicit LessonWindow(LessonSource source);
 
+    // The size a lesson opens at on a screen with room for it.
+    static constexpr QSize ReadingSize{960, 680};
+
     const LessonSource &source() const { return m_source; }
     QLabel *titleLabel() const { return m_title; }
     QLabel *explanationLabel() const { return m_explanation; }
@@ -49,6 +52,7 @@ private:
     void showFindBar();
     void findNext();
     void zoom(int steps);
+    void setSourceSize(qreal points);
     CodeView *currentView() const;
     void followCursor();
     void listPlaces(const QList<SourcePlace> &places);

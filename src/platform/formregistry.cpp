@@ -85,10 +85,15 @@ Form *FormRegistry::open(const QString &name)
         form->setAttribute(Qt::WA_DeleteOnClose);
         entry.window = form.release();
     }
-    entry.window->show();
-    entry.window->raise();
-    entry.window->activateWindow();
-    return entry.window;
+    // show() leaves a minimised window as it is; a maximised one is
+    // maximised again.
+    Form *window = entry.window;
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 void FormRegistry::close(const QString &name)

@@ -29,7 +29,7 @@ public:
 
     // Builds the window afresh if the form is closed, moved onto the menu's
     // screen if its place would leave it off the screens; in every case
-    // shows it, in front and active.
+    // shows it, restored if it was minimised, in front and active.
     Form *open(const QString &name);
     // Destroys the form's window, if it is open.
     void close(const QString &name);

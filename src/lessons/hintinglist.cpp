@@ -1,0 +1,43 @@
+#include "hintinglist.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+HintingList::HintingList(const QString &emptyHint, QWidget *parent)
+    : QListWidget(parent), m_emptyHint(emptyHint)
+{}
+
+void HintingList::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0)
+        return;
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect();
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(area.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     m_emptyHint);
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = area.adjusted(1, 1, -1, -1);
+    focus.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+// A list repaints only its current entry when the focus comes or goes; an
+// empty one has its mark to draw or wipe.
+void HintingList::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (count() == 0)
+        viewport()->update();
+}
+
+void HintingList::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    if (count() == 0)
+        viewport()->update();
+}

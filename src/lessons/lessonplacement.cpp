@@ -1,0 +1,70 @@
+#include "lessonplacement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The nearest start of a span of that length within [first, last], the
+// first place when the span is longer than the room.
+int within(int start, int length, int first, int last)
+{
+    return std::max(first, std::min(start, last + 1 - length));
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
+void fitLessonToScreen(QWidget *lesson, const QWidget *sample)
+{
+    const bool beside = sample && sample->isVisible();
+    // The window the learner asked from: the sample for F1, the menu for
+    // its context menu. The lesson opens on its screen, framed as it is
+    // framed by the same window system. A frame is known only once a window
+    // is shown, so with no window to go by the lesson's own platform window
+    // tells what it can before it is shown.
+    const QWidget *asking = beside ? sample : QApplication::activeWindow();
+    QMargins frame;
+    if (asking) {
+        frame = frameMargins(asking);
+    } else {
+        lesson->winId();
+        frame = lesson->windowHandle()->frameMargins();
+    }
+    const QScreen *screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+
+    const QSize size =
+        lesson->size().boundedTo(area.size().shrunkBy(frame)).expandedTo(lesson->minimumSizeHint());
+    lesson->resize(size);
+    if (!beside)
+        return;
+
+    // To the right of the sample, moved left and up as far as it must to
+    // keep its frame on the screen. move() places the frame.
+    const QRect sampleFrame = sample->frameGeometry();
+    const QSize outer = size.grownBy(frame);
+    lesson->move(within(sampleFrame.right() + 12, outer.width(), area.left(), area.right()),
+                 within(sampleFrame.top(), outer.height(), area.top(), area.bottom()));
+}
+
+void bringToFront(QWidget *window)
+{
+    // show() leaves a minimised window as it is.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

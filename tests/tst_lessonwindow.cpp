@@ -1,0 +1,474 @@
+// The lesson window as a learner meets it on a desktop: where it opens on
+// screens of every size and scale, how it comes back when asked for again,
+// and its keys and its find bar. opensWithinTheScreen also runs on the
+// screens tests/screens describes (see tests/CMakeLists.txt); under
+// THAI_EXPECTED_SCREEN the primary screen's available area must be that size.
+
+#include "codeview.h"
+#include "form.h"
+#include "formregistry.h"
+#include "lessons.h"
+#include "lessonwindow.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+void pressF1(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
+}
+
+// Asks for the sample's lesson as a learner does: F1 in the sample, or
+// "ดูบทเรียน" in the context menu of the sample's button in the menu.
+void askForLesson(const QString &how, const QString &form)
+{
+    const QString owner = how == u"F1" ? form : u"Form_menu"_s;
+    Form *window = openForm(owner);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        QTest::qFail("the window asking for the lesson is not active", __FILE__, __LINE__);
+    if (how == u"F1") {
+        pressF1(window);
+        return;
+    }
+    // The menu's buttons are numbered as the samples are.
+    auto *button = control<QPushButton>(window, qPrintable(u"Command"_s + form.mid(4)));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Menu);
+    QMenu *popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QAction *lesson = popup->actions().value(1);
+    QCOMPARE(lesson->text(), u"ดูบทเรียน");
+    lesson->trigger();
+    popup->close();
+}
+
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QLabel *closeHint(LessonWindow *lesson)
+{
+    for (auto *label : lesson->findChildren<QLabel *>())
+        if (label->isVisible() && label->text().contains(u"ปิดบทเรียน"))
+            return label;
+    return nullptr;
+}
+
+// How many of the font's columns and lines the view shows.
+QSize columnsAndLines(CodeView *view)
+{
+    const QFontMetrics metrics(view->font());
+    return {view->viewport()->width() / metrics.horizontalAdvance(u'M'),
+            view->viewport()->height() / metrics.lineSpacing()};
+}
+
+} // namespace
+
+class TestLessonWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithinTheScreen_data();
+    void opensWithinTheScreen();
+
+    void askingRestoresAMinimisedLesson_data();
+    void askingRestoresAMinimisedLesson();
+    void keysCloseTheLesson_data();
+    void keysCloseTheLesson();
+    void zoomStaysReadable_data();
+    void zoomStaysReadable();
+    void findBarSaysOnlyWhatItFound_data();
+    void findBarSaysOnlyWhatItFound();
+    void foundTextShowsWithWhatFollows_data();
+    void foundTextShowsWithWhatFollows();
+    void emptyPlaceListShowsItsFocus();
+
+private:
+    LessonWindow *openWithF1(const QString &form);
+
+    std::unique_ptr<FormRegistry> m_forms;
+};
+
+void TestLessonWindow::initTestCase()
+{
+    const QString expected = qEnvironmentVariable("THAI_EXPECTED_SCREEN");
+    if (!expected.isEmpty())
+        QCOMPARE(u"%1x%2"_s.arg(availableArea().width()).arg(availableArea().height()), expected);
+}
+
+void TestLessonWindow::init()
+{
+    m_forms = programForms();
+}
+
+void TestLessonWindow::cleanup()
+{
+    m_forms.reset();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+LessonWindow *TestLessonWindow::openWithF1(const QString &form)
+{
+    askForLesson(u"F1"_s, form);
+    LessonWindow *lesson = lessonWindow(form);
+    if (lesson && !QTest::qWaitForWindowActive(lesson))
+        return nullptr;
+    return lesson;
+}
+
+void TestLessonWindow::opensWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("form");
+    // Where the sample is moved before F1, as a fraction of the room the
+    // screen leaves it; none keeps it where it opened.
+    QTest::addColumn<QPointF>("samplePlace");
+    const QPointF none(-1, -1);
+    QTest::newRow("from the menu, no sample open") << u"menu"_s << u"form8"_s << none;
+    QTest::newRow("F1, form1 where the window system put it") << u"F1"_s << u"form1"_s << none;
+    QTest::newRow("F1, form8 at its place") << u"F1"_s << u"form8"_s << none;
+    QTest::newRow("F1, form10 at its place") << u"F1"_s << u"form10"_s << none;
+    QTest::newRow("F1, Form11") << u"F1"_s << u"Form11"_s << none;
+    QTest::newRow("F1, form8 at the top left") << u"F1"_s << u"form8"_s << QPointF(0, 0);
+    QTest::newRow("F1, form8 low on the screen") << u"F1"_s << u"form8"_s << QPointF(0.2, 1);
+    QTest::newRow("F1, form9 in the bottom right corner") << u"F1"_s << u"form9"_s << QPointF(1, 1);
+}
+
+void TestLessonWindow::opensWithinTheScreen()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, form);
+    QFETCH(QPointF, samplePlace);
+    const QRect area = availableArea();
+    QRect sampleFrame;
+    if (samplePlace.x() >= 0) {
+        Form *sample = openForm(form);
+        const QSize outer = sample->frameGeometry().size();
+        const QPoint corner(
+            area.left() + qMax(0, qRound((area.width() - outer.width()) * samplePlace.x())),
+            area.top() + qMax(0, qRound((area.height() - outer.height()) * samplePlace.y())));
+        sample->move(corner);
+        QTRY_COMPARE(sample->frameGeometry().topLeft(), corner);
+    }
+    askForLesson(how, form);
+    LessonWindow *lesson = lessonWindow(form);
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowExposed(lesson));
+    if (how == u"F1")
+        sampleFrame = m_forms->window(form)->frameGeometry();
+
+    const QRect frame = lesson->frameGeometry();
+    const QSize minimum = lesson->minimumSize();
+    const QSize room = area.size().shrunkBy(frameOf(lesson));
+    const QString where = u"lesson frame %1,%2 %3x%4 on %5x%6"_s.arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    // As large as it asks for where the screen has room, and otherwise as
+    // large as the screen holds, down to its minimum.
+    const QSize reading = LessonWindow::ReadingSize;
+    QCOMPARE(lesson->width(), qMax(minimum.width(), qMin(reading.width(), room.width())));
+    QCOMPARE(lesson->height(), qMax(minimum.height(), qMin(reading.height(), room.height())));
+    if (minimum.width() > room.width() || minimum.height() > room.height()) {
+        // A screen too small for the lesson at its smallest holds its
+        // top-left corner, as it holds a sample's.
+        QCOMPARE(frame.topLeft(), area.topLeft());
+        return;
+    }
+    QVERIFY2(area.contains(frame), qPrintable(where));
+    // Beside the sample where the screen has room for both.
+    if (sampleFrame.isValid() && area.right() - sampleFrame.right() > frame.width())
+        QVERIFY2(!frame.intersects(sampleFrame), qPrintable(where));
+}
+
+void TestLessonWindow::askingRestoresAMinimisedLesson_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("F1") << u"F1"_s << false;
+    QTest::newRow("F1, maximised before") << u"F1"_s << true;
+    QTest::newRow("menu") << u"menu"_s << false;
+    QTest::newRow("menu, maximised before") << u"menu"_s << true;
+}
+
+void TestLessonWindow::askingRestoresAMinimisedLesson()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, maximised);
+    askForLesson(how, u"form8"_s);
+    LessonWindow *lesson = lessonWindow(u"form8"_s);
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowExposed(lesson));
+    if (maximised) {
+        lesson->showMaximized();
+        QTRY_VERIFY(lesson->isMaximized());
+    }
+    lesson->showMinimized();
+    QTRY_VERIFY(lesson->isMinimized());
+
+    askForLesson(how, u"form8"_s);
+    QCOMPARE(lessonWindow(u"form8"_s), lesson);
+    QTRY_VERIFY(!lesson->isMinimized());
+    QCOMPARE(lesson->isMaximized(), maximised);
+    QTRY_VERIFY(lesson->isActiveWindow());
+}
+
+void TestLessonWindow::keysCloseTheLesson_data()
+{
+    QTest::addColumn<QString>("keys"); // "hint": the key the lesson's hint names
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Ctrl+W in the list of controls") << u"Ctrl+W"_s << u"controls"_s << true;
+    QTest::newRow("Ctrl+W in the source") << u"Ctrl+W"_s << u"source"_s << true;
+    QTest::newRow("Ctrl+W in the find box") << u"Ctrl+W"_s << u"find"_s << true;
+    QTest::newRow("Ctrl+F4 in the source") << u"Ctrl+F4"_s << u"source"_s << true;
+    QTest::newRow("the key the hint names") << u"hint"_s << u"places"_s << true;
+    QTest::newRow("Escape in the find box closes only the find bar")
+        << u"Esc"_s << u"find"_s << false;
+}
+
+void TestLessonWindow::keysCloseTheLesson()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(bool, closes);
+    LessonWindow *lesson = openWithF1(u"form8"_s);
+    QVERIFY(lesson);
+    QLabel *hint = closeHint(lesson);
+    QVERIFY2(hint, "the lesson says nowhere how to close it");
+
+    QWidget *target = lesson->controlList();
+    if (focus == u"source")
+        target = lesson->cppView();
+    else if (focus == u"places")
+        target = lesson->placeList();
+    else if (focus == u"find") {
+        QTest::keyClick(lesson->controlList(), Qt::Key_F, Qt::ControlModifier);
+        target = lesson->findBox();
+    }
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    const QKeySequence sequence(keys == u"hint" ? hint->text().section(u' ', 0, 0) : keys);
+    QVERIFY(!sequence.isEmpty());
+    QTest::keySequence(target, sequence);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(lessonWindow(u"form8"_s) == nullptr, closes);
+    // The sample stays open either way.
+    QVERIFY(m_forms->window(u"form8"_s));
+    if (!closes) {
+        QVERIFY(!lesson->findBox()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), lesson->cppView());
+    }
+}
+
+void TestLessonWindow::zoomStaysReadable_data()
+{
+    QTest::addColumn<int>("keyPresses");   // Ctrl+plus, or Ctrl+minus for less than 0
+    QTest::addColumn<int>("wheelNotches"); // with Ctrl held
+    QTest::addColumn<bool>("reset");       // Ctrl+0 at the end
+    QTest::newRow("ten Ctrl+minus") << -10 << 0 << false;
+    QTest::newRow("a hundred Ctrl+plus") << 100 << 0 << false;
+    QTest::newRow("Ctrl and the wheel, twenty notches down") << 0 << -20 << false;
+    QTest::newRow("Ctrl and the wheel, a hundred notches up") << 0 << 100 << false;
+    QTest::newRow("Ctrl+0 after ten Ctrl+minus") << -10 << 0 << true;
+    QTest::newRow("Ctrl+0 after a hundred Ctrl+plus") << 100 << 0 << true;
+    QTest::newRow("Ctrl+0 after the wheel") << 0 << 30 << true;
+}
+
+void TestLessonWindow::zoomStaysReadable()
+{
+    QFETCH(int, keyPresses);
+    QFETCH(int, wheelNotches);
+    QFETCH(bool, reset);
+    LessonWindow *lesson = openWithF1(u"form9"_s);
+    QVERIFY(lesson);
+    lesson->resize(LessonWindow::ReadingSize);
+    CodeView *view = lesson->cppView();
+    view->setFocus();
+    const QFont before = view->font();
+    const QSize shownBefore = columnsAndLines(view);
+
+    for (int i = 0; i < qAbs(keyPresses); ++i)
+        QTest::keyClick(view, keyPresses > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+    for (int i = 0; i < qAbs(wheelNotches); ++i) {
+        const QPoint at = view->viewport()->rect().center();
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {},
+                          {0, wheelNotches > 0 ? 120 : -120}, Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    }
+    const int direction = keyPresses + wheelNotches;
+    if (reset) {
+        QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(view->font(), before);
+        QCOMPARE(lesson->headerView()->font(), before);
+        return;
+    }
+    // The keys zoom both files alike.
+    if (keyPresses != 0)
+        QCOMPARE(lesson->headerView()->font().pointSizeF(), view->font().pointSizeF());
+    const QSize shown = columnsAndLines(view);
+    const QFontMetrics metrics(view->font());
+    if (direction < 0) {
+        QVERIFY(shown.width() > shownBefore.width());
+        // Still letters, not specks.
+        QVERIFY2(metrics.height() >= 10, qPrintable(QString::number(metrics.height())));
+    } else {
+        QVERIFY(shown.width() < shownBefore.width());
+        // A statement still reads on a line, and a function on the view.
+        QVERIFY2(shown.width() >= 24 && shown.height() >= 12,
+                 qPrintable(u"%1 columns, %2 lines"_s.arg(shown.width()).arg(shown.height())));
+    }
+}
+
+void TestLessonWindow::findBarSaysOnlyWhatItFound_data()
+{
+    QTest::addColumn<QStringList>("searches"); // each typed afresh, then Enter
+    QTest::addColumn<QString>("typedAfter");   // typed at the end, without Enter
+    QTest::addColumn<QString>("result");
+    QTest::newRow("nothing typed") << QStringList{""} << u""_s << u""_s;
+    QTest::newRow("found") << QStringList{"Label3"} << u""_s << u""_s;
+    QTest::newRow("not in the file") << QStringList{"zzz_not_there"} << u""_s << u"ไม่พบ"_s;
+    QTest::newRow("emptied after a search that failed")
+        << QStringList{"zzz_not_there", ""} << u""_s << u""_s;
+    QTest::newRow("found after a search that failed")
+        << QStringList{"zzz_not_there", "Label3"} << u""_s << u""_s;
+    QTest::newRow("edited after a search that failed")
+        << QStringList{"zzz_not_there"} << u"x"_s << u""_s;
+}
+
+void TestLessonWindow::findBarSaysOnlyWhatItFound()
+{
+    QFETCH(QStringList, searches);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, result);
+    LessonWindow *lesson = openWithF1(u"form8"_s);
+    QVERIFY(lesson);
+    QTest::keyClick(lesson->controlList(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit *box = lesson->findBox();
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), box);
+    // The bar's other label, beside the box's own.
+    QLabel *resultLabel = nullptr;
+    for (auto *label : box->parentWidget()->findChildren<QLabel *>())
+        if (label->buddy() != box)
+            resultLabel = label;
+    QVERIFY(resultLabel);
+    const int width = box->width();
+
+    for (const QString &search : searches) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, search);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTest::keyClicks(box, typedAfter);
+    QCOMPARE(resultLabel->text(), result);
+    // The box keeps its width whatever the bar says.
+    QApplication::processEvents();
+    QCOMPARE(box->width(), width);
+}
+
+void TestLessonWindow::foundTextShowsWithWhatFollows_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<int>("enters");
+    QTest::newRow("form8, the key filter's definition")
+        << u"form8"_s << u"void form8::keepScoreCharacters"_s << 1;
+    QTest::newRow("form9, the clock's handler")
+        << u"form9"_s << u"void form9::on_Timer1_timeout"_s << 1;
+    QTest::newRow("form9, Command4 the second time") << u"form9"_s << u"on_Command4_clicked"_s << 2;
+}
+
+void TestLessonWindow::foundTextShowsWithWhatFollows()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, wanted);
+    QFETCH(int, enters);
+    LessonWindow *lesson = openWithF1(form);
+    QVERIFY(lesson);
+    lesson->resize(LessonWindow::ReadingSize);
+    CodeView *view = lesson->cppView();
+    QTest::keyClick(lesson->controlList(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(lesson->findBox(), wanted);
+    for (int i = 0; i < enters; ++i)
+        QTest::keyClick(lesson->findBox(), Qt::Key_Return);
+    QCOMPARE(view->textCursor().selectedText(), wanted);
+
+    // The whole line of the match, and the line after it, are on view.
+    const auto area = [view](const QTextBlock &block) {
+        QTextCursor end(block);
+        end.movePosition(QTextCursor::EndOfBlock);
+        return view->cursorRect(QTextCursor(block)) | view->cursorRect(end);
+    };
+    const QTextBlock line = view->textCursor().block();
+    const QRect lineArea = area(line);
+    const QRect next = area(line.next());
+    const QRect shown = view->viewport()->rect();
+    QVERIFY2(shown.contains(lineArea) && shown.contains(next),
+             qPrintable(u"line %1 at %2..%3, the next ends at %4, on a view %5 high"_s
+                            .arg(line.blockNumber() + 1)
+                            .arg(lineArea.top())
+                            .arg(lineArea.bottom())
+                            .arg(next.bottom())
+                            .arg(shown.height())));
+}
+
+// Before a control is chosen the list of places is empty; Tab still stops
+// there, and the learner must see that it did and what the list is for.
+void TestLessonWindow::emptyPlaceListShowsItsFocus()
+{
+    LessonWindow *lesson = openWithF1(u"form8"_s);
+    QVERIFY(lesson);
+    QListWidget *places = lesson->placeList();
+    QCOMPARE(places->count(), 0);
+    const QImage unfocused = places->grab().toImage();
+    // Something is written in the empty list.
+    const QImage inside = places->viewport()->grab().toImage();
+    const QColor base = inside.pixelColor(0, 0);
+    bool written = false;
+    for (int y = 0; y < inside.height() && !written; ++y)
+        for (int x = 0; x < inside.width() && !written; ++x)
+            written = inside.pixelColor(x, y) != base;
+    QVERIFY2(written, "the empty list of places shows nothing");
+
+    QCOMPARE(QApplication::focusWidget(), lesson->controlList());
+    QTest::keyClick(lesson->controlList(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), places);
+    QVERIFY2(places->grab().toImage() != unfocused, "the focus in the empty list is not shown");
+}
+
+QTEST_MAIN(TestLessonWindow)
+#include "tst_lessonwindow.moc"
