@@ -54,7 +54,13 @@ fuzz() {
     fi
     grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/$name.log"
 }
-if [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
+# clang names its runtimes by its own word for the machine (x86_64, i386,
+# aarch64, armhf), which it also gives its builtins library; the fuzzer's
+# library sits beside that one.
+builtins=$(clang++ -rtlib=compiler-rt -print-libgcc-file-name)
+builtins_name=${builtins##*/}
+fuzzer_runtime=${builtins%/*}/${builtins_name/builtins/fuzzer}
+if [ -f "$fuzzer_runtime" ]; then
     if [ ! -f build-fuzz/build.ninja ]; then
         cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
     fi

@@ -12,15 +12,21 @@
 //     highlighted, against the same text shown in a plain QPlainTextEdit:
 //     again and again, and as the first of a run.
 //
-//   bench_forms [--smoke] [--clock-ticks=N] [Google Benchmark flags]
+// First of all it checks that every hand-written window is the program's,
+// control by control, and stops at the first difference.
 //
-// --smoke runs every measurement briefly, to show that it works.
+//   bench_forms [--smoke] [--clock-ticks=N] [Google Benchmark flags]
+//   bench_forms --check
+//
+// --smoke runs every measurement briefly, to show that it works; --check
+// only checks the hand-written windows.
 
 #include "fittinglabel.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
 #include "handwritten.h"
+#include "handwrittencheck.h"
 #include "lessonloader.h"
 #include "toolkit.h"
 
@@ -69,21 +75,6 @@ void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-bool isControl(const QObject *object)
-{
-    return !object->objectName().isEmpty() && !object->objectName().startsWith(u"qt_");
-}
-
-QStringList controlNames(const QWidget *window)
-{
-    QStringList names;
-    for (const QObject *child : window->findChildren<QObject *>())
-        if (isControl(child))
-            names << child->objectName();
-    names.sort();
-    return names;
 }
 
 // The offscreen platform says on every show that it cannot raise a window,
@@ -507,10 +498,40 @@ void measureClocks(FormRegistry &forms, int ticks)
     settle();
 }
 
+// Every form's two windows are the same, control by control, before
+// anything is timed: a figure for windows that differ would say nothing.
+void requireHandWrittenWindows(FormRegistry &forms)
+{
+    for (const QString &name : forms.names()) {
+        std::unique_ptr<QWidget> byHand(buildByHand(name));
+        if (!byHand)
+            qFatal("bench_forms: %s has no hand-written window (bench/handwritten.cpp)",
+                   qPrintable(name));
+        requireSameAsProgram(name, forms.open(name), byHand.get());
+        forms.close(name);
+        settle();
+    }
+}
+
+int checkOnly()
+{
+    previousHandler = qInstallMessageHandler(dropPlatformNotes);
+    QApplication app(childArgc, childArgv);
+    setUpToolkit();
+    FormRegistry forms;
+    addForms(forms);
+    requireHandWrittenWindows(forms);
+    std::printf("the %lld hand-written windows are the program's, control by control\n",
+                qlonglong(forms.names().size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
+        return checkOnly();
     if (argc == 2 && std::strcmp(argv[1], "--start-program") == 0)
         return startChild(true);
     if (argc == 2 && std::strcmp(argv[1], "--start-bare") == 0)
@@ -562,24 +583,9 @@ int main(int argc, char *argv[])
 
     FormRegistry forms;
     addForms(forms);
-    // Forms whose registered window has the hand-written one's controls; a
-    // window still being written is not compared.
-    QStringList compared;
-    for (const QString &name : forms.names()) {
-        std::unique_ptr<QWidget> byHand(buildByHand(name));
-        if (!byHand)
-            continue;
-        Form *window = forms.open(name);
-        const bool same = controlNames(window) == controlNames(byHand.get());
-        forms.close(name);
-        settle();
-        if (!same) {
-            std::printf("%s: the registered window differs from the hand-written one; "
-                        "not compared\n",
-                        qPrintable(name));
-            continue;
-        }
-        compared << name;
+    requireHandWrittenWindows(forms);
+    const QStringList compared = forms.names();
+    for (const QString &name : compared) {
         const std::string key = name.toStdString();
         benchmark::RegisterBenchmark(("table/" + key).c_str(), buildFromTable, &forms, name);
         benchmark::RegisterBenchmark(("hand/" + key).c_str(), buildByHandAndShow, name);

@@ -80,10 +80,12 @@ T *place(T *widget, const char *name, int left, int top, int width, int height)
     return widget;
 }
 
+// Sizes in points are taken at 96 dots per inch, as the layout tables mean
+// them, whatever the screen's resolution.
 void font(QWidget *widget, double points, bool bold = false, bool italic = false)
 {
     QFont font = widget->font();
-    font.setPointSizeF(points);
+    font.setPixelSize(qRound(points * 96 / 72));
     font.setBold(bold);
     font.setItalic(italic);
     widget->setFont(font);

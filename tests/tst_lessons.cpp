@@ -26,14 +26,20 @@
 
 namespace {
 
-const QStringList Samples = {"form1", "form2", "form3", "form4",  "form5", "form6",
-                             "form7", "form8", "form9", "form10", "Form11"};
+QStringList sampleForms()
+{
+    QStringList forms;
+    for (const Sample &listed : samples())
+        forms << listed.form;
+    return forms;
+}
+
+const QStringList Samples = sampleForms();
 
 QString repositoryFile(const QString &form, const QString &suffix)
 {
-    const bool calculator = Samples.indexOf(form) >= 7;
-    QFile file(QStringLiteral(LESSON_SOURCE_DIR) +
-               (calculator ? u"/calculators/"_qs : u"/demos/"_qs) + form + suffix);
+    QFile file(QStringLiteral(LESSON_SOURCE_DIR) + u'/' + sample(form).folder + u'/' + form +
+               suffix);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
     return QString::fromUtf8(file.readAll());

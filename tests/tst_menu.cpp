@@ -25,6 +25,8 @@ private slots:
 
 private:
     Form *menu() const { return fixture.window(); }
+    // A button for each sample, then the one that closes the menu.
+    int buttons() const { return int(samples().size()) + 1; }
 };
 
 void TestMenu::startsAsTheOnlyWindow()
@@ -53,7 +55,7 @@ void TestMenu::controlsStandAsDesigned_data()
         "7. โปรแกรมแสดง Msgbox", "8.  โปรแกรมคำนวณเกรด",  "9.  โปรแกรมคิดเลข",
         "10.  โปรแกรมสูตรคูณ",     "11. โปรแกรมคำนวณภาษี",   "< ออกจากโปรแกรม >",
     };
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < captions.size(); ++i) {
         const QString name = QStringLiteral("Command%1").arg(i + 1);
         const int left = i < 6 ? 56 : 224;
         QTest::newRow(qPrintable(name))
@@ -82,30 +84,31 @@ void TestMenu::controlsStandAsDesigned()
 void TestMenu::tabWalksTheButtonsInOrder()
 {
     QStringList order;
-    for (int next = 2; next <= 13; ++next)
-        order << QStringLiteral("Command%1").arg(next > 12 ? 1 : next);
-    QCOMPARE(tabWalk(menu(), 12), order);
+    for (int next = 2; next <= buttons() + 1; ++next)
+        order << QStringLiteral("Command%1").arg(next > buttons() ? 1 : next);
+    QCOMPARE(tabWalk(menu(), buttons()), order);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), button(12));
+    QCOMPARE(QApplication::focusWidget(), button(buttons()));
 }
 
 // The menu has a button for each sample, numbered in the order they were
 // added after it.
 void TestMenu::everySampleOpensBesideTheMenu()
 {
-    const int samples = fixture.forms().names().size() - 1;
-    for (int i = 1; i <= samples; ++i)
+    const QStringList forms = fixture.forms().names();
+    QCOMPARE(forms.size(), buttons());
+    for (int i = 1; i < forms.size(); ++i)
         click(button(i));
     int visible = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
         visible += window->isVisible();
-    QCOMPARE(visible, samples + 1);
+    QCOMPARE(visible, forms.size());
 }
 
 void TestMenu::closingTheMenuLeavesTheOthers_data()
 {
     QTest::addColumn<bool>("byButton");
-    QTest::newRow("Command12") << true;
+    QTest::newRow("exit button") << true;
     QTest::newRow("close box") << false;
 }
 
@@ -116,7 +119,7 @@ void TestMenu::closingTheMenuLeavesTheOthers()
     click(button(8));
     QVERIFY(!programEndsAfter([&] {
         if (byButton)
-            click(button(12));
+            click(button(buttons()));
         else
             menu()->close();
     }));
@@ -129,7 +132,7 @@ void TestMenu::closingTheMenuLeavesTheOthers()
 
 void TestMenu::closingTheMenuAloneEndsTheProgram()
 {
-    QVERIFY(programEndsAfter([&] { click(button(12)); }));
+    QVERIFY(programEndsAfter([&] { click(button(buttons())); }));
 }
 
 QTEST_MAIN(TestMenu)

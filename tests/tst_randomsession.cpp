@@ -30,8 +30,9 @@
 namespace {
 
 const QString MenuName = QStringLiteral("Form_menu");
-// The menu's button that closes the menu: the session closes the menu last.
-const QString MenuCloseButton = QStringLiteral("Command12");
+// The menu's button that closes the menu, after one for each sample: the
+// session closes the menu last.
+const QString MenuCloseButton = QStringLiteral("Command%1").arg(samples().size() + 1);
 
 QStringList faults;
 QtMessageHandler previousHandler = nullptr;

@@ -4,17 +4,7 @@
 #include "formregistry.h"
 #include "lessonloader.h"
 
-#include "Form11.h"
-#include "form1.h"
-#include "form10.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-#include "form7.h"
-#include "form8.h"
-#include "form9.h"
+#include "samplewindows.h"
 
 namespace {
 
@@ -40,16 +30,15 @@ struct Registered
     Form *(*build)();
 };
 
-// The one list of the program's forms: everything that goes through every
-// window reads it back from the registry. The menu comes first.
-constexpr Registered Forms[] = {
-    {"Form_menu", build<Form_menu>}, {"form1", buildSample<form1>},
-    {"form2", buildSample<form2>},   {"form3", buildSample<form3>},
-    {"form4", buildSample<form4>},   {"form5", buildSample<form5>},
-    {"form6", buildSample<form6>},   {"form7", buildSample<form7>},
-    {"form8", buildSample<form8>},   {"form9", buildSample<form9>},
-    {"form10", buildSample<form10>}, {"Form11", buildSample<Form11>},
-};
+#define REGISTERED_SAMPLE(Window, folder, title) {#Window, buildSample<Window>},
+
+// The program's forms: the menu first, then the samples of src/samples.cmake
+// in its order. What goes through every window reads them back from the
+// registry.
+constexpr Registered Forms[] = {{"Form_menu", build<Form_menu>},
+                                FOR_EACH_SAMPLE(REGISTERED_SAMPLE)};
+
+#undef REGISTERED_SAMPLE
 
 } // namespace
 

@@ -2,5 +2,6 @@
 
 class FormRegistry;
 
-// Fills the registry with the program's twelve forms.
+// Fills the registry with the program's forms: the menu, then the samples
+// in the order of its buttons.
 void addForms(FormRegistry &forms);

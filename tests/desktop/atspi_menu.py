@@ -1,49 +1,41 @@
 #!/usr/bin/python3
 """Reads the running program's accessibility tree from outside: finds the
-menu window and its twelve buttons by name, presses the first through its
-accessibility action, and finds the window it opens.
+menu window and every one of its buttons by its caption, presses the first
+through its accessibility action, and finds the window it opens.
 
 atspi_menu.py PROGRAM FORM_TITLES"""
 
 import subprocess
 import sys
 
-from atspi_tree import buttons, fail, form_titles, menu_of, press, shown_window, wait_for
-
-MENU_BUTTONS = [
-    "1.  โปรแกรมเข้าสู่ระบบ",
-    "2. โปรแกรมแสดงชื่อในป้าย",
-    "3. โปรแกรมออฟชั่น",
-    "4.  โปรแกรมเช็คบ็อกซ์",
-    "5.  โปรแกรมคอมโบ+ลิสต์",
-    "6. โปรแกรมแสดงเวลา",
-    "7. โปรแกรมแสดง Msgbox",
-    "8.  โปรแกรมคำนวณเกรด",
-    "9.  โปรแกรมคิดเลข",
-    "10.  โปรแกรมสูตรคูณ",
-    "11. โปรแกรมคำนวณภาษี",
-    "< ออกจากโปรแกรม >",
-]
+from atspi_tree import (buttons, fail, form_titles, menu_captions, menu_of, press, shown_window,
+                        wait_for)
 
 
 def main():
     program, form_titles_program = sys.argv[1:3]
     titles = form_titles(form_titles_program)
+    captions = menu_captions(form_titles_program)
+    # A button for each sample, then the one that closes the menu.
+    if len(captions) != len(titles):
+        fail("the menu has %d buttons for %d samples: %s"
+             % (len(captions), len(titles) - 1, captions))
+    first = list(titles)[1]
     process = subprocess.Popen([program])
     try:
         app, menu = menu_of(process, titles)
         found = buttons(menu)
-        missing = [name for name in MENU_BUTTONS if name not in found]
-        if missing or len(found) != len(MENU_BUTTONS):
+        missing = [name for name in captions if name not in found]
+        if missing or len(found) != len(captions):
             fail("menu buttons %s, missing %s" % (sorted(found), missing))
-        print("menu %r shows its twelve buttons" % menu.get_name())
+        print("menu %r shows its %d buttons" % (menu.get_name(), len(captions)))
 
-        if shown_window(app, titles["form1"]) is not None:
-            fail("the window of form1 is shown before its button is pressed")
-        press(found[MENU_BUTTONS[0]])
-        window = wait_for("the window of form1 (%r)" % titles["form1"],
-                          lambda: shown_window(app, titles["form1"]))
-        print("pressing %r opened %r" % (MENU_BUTTONS[0], window.get_name()))
+        if shown_window(app, titles[first]) is not None:
+            fail("the window of %s is shown before its button is pressed" % first)
+        press(found[captions[0]])
+        window = wait_for("the window of %s (%r)" % (first, titles[first]),
+                          lambda: shown_window(app, titles[first]))
+        print("pressing %r opened %r" % (captions[0], window.get_name()))
     finally:
         process.terminate()
         process.wait(10)

@@ -9,10 +9,10 @@ atspi_names.py PROGRAM FORM_TITLES"""
 import subprocess
 import sys
 
-from atspi_menu import MENU_BUTTONS
-from atspi_tree import (Atspi, buttons, descendants, fail, form_titles, menu_of, press,
-                        shown_window, wait_for)
+from atspi_tree import (Atspi, buttons, descendants, fail, form_titles, menu_captions, menu_of,
+                        press, shown_window, wait_for)
 
+# A sample not named here has no text, list or combo box.
 BOX_NAMES = {
     "form1": ["กรุณากรอกชื่อ", "กรอกนามสกุล"],
     "form2": ["กรอกชื่อ - นามสกุล"],
@@ -41,21 +41,24 @@ def box_names(window):
 def main():
     program, form_titles_program = sys.argv[1:3]
     titles = form_titles(form_titles_program)
+    # The menu's buttons in order open the samples in the registry's order.
+    samples = list(titles)[1:]
+    captions = menu_captions(form_titles_program)
     process = subprocess.Popen([program])
     failures = []
     try:
         app, menu = menu_of(process, titles)
         menu_buttons = buttons(menu)
-        for button, form in zip(MENU_BUTTONS, BOX_NAMES):
+        for button, form in zip(captions, samples):
             press(menu_buttons[button])
             window = wait_for("the window of %s" % form,
                               lambda: shown_window(app, titles[form]))
             if window.get_role() not in WINDOW_ROLES:
                 failures.append("%s is a %s" % (form, window.get_role_name()))
             names = box_names(window)
-            if names != sorted(BOX_NAMES[form]):
-                failures.append("%s names its boxes %s, not %s"
-                                % (form, names, sorted(BOX_NAMES[form])))
+            expected = sorted(BOX_NAMES.get(form, []))
+            if names != expected:
+                failures.append("%s names its boxes %s, not %s" % (form, names, expected))
             else:
                 print("%s: a %s, boxes %s" % (form, window.get_role_name(), names))
     finally:

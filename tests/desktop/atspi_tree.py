@@ -81,13 +81,22 @@ def press(button):
 
 
 def form_titles(form_titles_program):
-    """Each form's window title, by form name, as form-titles prints them."""
+    """Each form's window title, by form name, as form-titles prints them:
+    the menu first, then the samples in the order of the menu's buttons."""
     return dict(
         line.split("\t", 1)
         for line in subprocess.run(
             [form_titles_program], check=True, capture_output=True, text=True
         ).stdout.splitlines()
     )
+
+
+def menu_captions(form_titles_program):
+    """The captions of the menu's buttons, Command1 first, as the menu built
+    in form-titles shows them."""
+    return subprocess.run(
+        [form_titles_program, "--menu-buttons"], check=True, capture_output=True, text=True
+    ).stdout.splitlines()
 
 
 def menu_of(process, titles):

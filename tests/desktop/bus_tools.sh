@@ -3,6 +3,8 @@
 # PATH may not), and skips the test (exit 77) where the X server, the
 # session bus or the accessibility bus is missing.
 python=/usr/bin/python3
+# The scripts run from the source tree; no compiled modules are left in it.
+export PYTHONDONTWRITEBYTECODE=1
 for tool in xvfb-run dbus-run-session xauth; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed (test.sh installs it)"

@@ -22,8 +22,6 @@ export HOME=$TMPDIR/home XDG_RUNTIME_DIR=$TMPDIR/runtime GSETTINGS_BACKEND=memor
 # Orca says role names in the language of the environment; the checks are
 # written in English ones.
 export LANG=C.UTF-8 LANGUAGE=
-# The scripts run from the source tree; no compiled modules are left in it.
-export PYTHONDONTWRITEBYTECODE=1
 # -noreset: by default the server resets whenever its last client leaves,
 # and a program connecting just then is refused.
 status=0

@@ -249,19 +249,15 @@ void TestAccessibility::menuButtonsAreNamedByCaption()
     addForms(forms);
     Form *menu = openForm("Form_menu");
     QCOMPARE(name(menu), QStringLiteral("Menu"));
-    QStringList names;
-    for (int i = 1; i <= 12; ++i) {
+    // A button for each sample, then the one that closes the menu; tst_menu
+    // checks their captions against the menu's design.
+    for (int i = 1; i <= samples().size() + 1; ++i) {
         auto *button =
             control<QAbstractButton>(menu, qPrintable(QStringLiteral("Command%1").arg(i)));
         QCOMPARE(accessible(button)->role(), QAccessible::PushButton);
-        names << name(button);
+        QVERIFY(!button->text().isEmpty());
+        QCOMPARE(name(button), button->text());
     }
-    const QStringList captions = {
-        "1.  โปรแกรมเข้าสู่ระบบ",   "2. โปรแกรมแสดงชื่อในป้าย", "3. โปรแกรมออฟชั่น",
-        "4.  โปรแกรมเช็คบ็อกซ์",    "5.  โปรแกรมคอมโบ+ลิสต์",  "6. โปรแกรมแสดงเวลา",
-        "7. โปรแกรมแสดง Msgbox", "8.  โปรแกรมคำนวณเกรด",  "9.  โปรแกรมคิดเลข",
-        "10.  โปรแกรมสูตรคูณ",     "11. โปรแกรมคำนวณภาษี",   "< ออกจากโปรแกรม >"};
-    QCOMPARE(names, captions);
 }
 
 // A button a screen reader cannot name is a button the learner cannot find:

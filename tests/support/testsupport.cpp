@@ -4,6 +4,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "samples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,6 +49,23 @@ std::unique_ptr<FormRegistry> programForms()
     auto forms = std::make_unique<FormRegistry>();
     addForms(*forms);
     return forms;
+}
+
+const QList<Sample> &samples()
+{
+#define LISTED_SAMPLE(Window, folder, title)                                                       \
+    {QString::fromUtf8(#Window), QString::fromUtf8(folder), QString::fromUtf8(title)},
+    static const QList<Sample> listed = {FOR_EACH_SAMPLE(LISTED_SAMPLE)};
+#undef LISTED_SAMPLE
+    return listed;
+}
+
+const Sample &sample(const QString &form)
+{
+    for (const Sample &listed : samples())
+        if (listed.form == form)
+            return listed;
+    qFatal("src/samples.cmake lists no sample %s", qPrintable(form));
 }
 
 QStringList tabWalk(QWidget *window, int presses)

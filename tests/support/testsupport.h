@@ -32,8 +32,21 @@ struct ShownBox
 // that appears while it runs. Returns the boxes in the order they appeared.
 QList<ShownBox> dismissBoxes(const std::function<void()> &action);
 
-// A registry of the program's own twelve forms, as the program starts with.
+// A registry of the program's own forms, as the program starts with.
 std::unique_ptr<FormRegistry> programForms();
+
+// A sample window as src/samples.cmake lists it.
+struct Sample
+{
+    QString form;   // its class's name
+    QString folder; // under src/: demos or calculators
+    QString title;  // what its title bar reads
+};
+
+// The samples, in the order of the menu's buttons.
+const QList<Sample> &samples();
+// The sample of that form; fails the test when the list has none.
+const Sample &sample(const QString &form);
 
 // Opens the form through the current registry and waits until it is shown.
 Form *openForm(const QString &name);

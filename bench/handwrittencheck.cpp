@@ -1,0 +1,230 @@
+#include "handwrittencheck.h"
+
+#include "captionfit.h"
+#include "layout.h"
+#include "onscreen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QString text(const QString &value)
+{
+    return value;
+}
+
+QString text(const QRect &rect)
+{
+    return QStringLiteral("%1x%2 at %3,%4")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
+}
+
+QString text(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString text(const QPoint &point)
+{
+    return QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
+}
+
+QString text(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString text(int value)
+{
+    return QString::number(value);
+}
+
+// One control, or the window itself, of one form.
+struct Where
+{
+    const QString &form;
+    QString control;
+};
+
+[[noreturn]] void fail(const Where &where, const QString &what)
+{
+    qFatal("bench_forms: %s, %s: %s", qPrintable(where.form), qPrintable(where.control),
+           qPrintable(what));
+}
+
+template <typename T>
+void same(const Where &where, const char *field, const T &program, const T &byHand)
+{
+    if (program != byHand)
+        fail(where, QStringLiteral("the hand-written %1 differs from the program's:\n"
+                                   "  program:      %2\n  hand-written: %3")
+                        .arg(QLatin1String(field), text(program), text(byHand)));
+}
+
+bool isControl(const QObject *object)
+{
+    return !object->objectName().isEmpty() && !object->objectName().startsWith(u"qt_");
+}
+
+QMap<QString, QObject *> controlsOf(const QWidget *window)
+{
+    QMap<QString, QObject *> controls;
+    for (QObject *child : window->findChildren<QObject *>())
+        if (isControl(child))
+            controls.insert(child->objectName(), child);
+    return controls;
+}
+
+// The Qt class a control is built of, whether the program's own kind of it
+// or the plain one; a shape is a plain widget that paints itself.
+QString kindOf(const QObject *control)
+{
+    // A check box is an abstract button too: the more derived classes first.
+    if (qobject_cast<const QPushButton *>(control))
+        return QStringLiteral("QPushButton");
+    if (qobject_cast<const QToolButton *>(control))
+        return QStringLiteral("QToolButton");
+    if (qobject_cast<const QCheckBox *>(control))
+        return QStringLiteral("QCheckBox");
+    if (qobject_cast<const QRadioButton *>(control))
+        return QStringLiteral("QRadioButton");
+    if (qobject_cast<const QLabel *>(control))
+        return QStringLiteral("QLabel");
+    if (qobject_cast<const QLineEdit *>(control))
+        return QStringLiteral("QLineEdit");
+    if (qobject_cast<const QPlainTextEdit *>(control))
+        return QStringLiteral("QPlainTextEdit");
+    if (qobject_cast<const QComboBox *>(control))
+        return QStringLiteral("QComboBox");
+    if (qobject_cast<const QListWidget *>(control))
+        return QStringLiteral("QListWidget");
+    if (qobject_cast<const QGroupBox *>(control))
+        return QStringLiteral("QGroupBox");
+    if (qobject_cast<const QTimer *>(control))
+        return QStringLiteral("QTimer");
+    return QStringLiteral("QWidget");
+}
+
+QString captionOf(const QObject *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *line = qobject_cast<const QLineEdit *>(control))
+        return line->text();
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
+QString itemsOf(const QObject *control)
+{
+    QStringList items;
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+    if (auto *list = qobject_cast<const QListWidget *>(control))
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+    return items.join(u" | ");
+}
+
+// The face, size and style the font is drawn in, as the font system
+// matched it.
+QString drawnFont(const QFont &font)
+{
+    const QFontInfo info(font);
+    return QStringLiteral("%1, %2 px%3%4")
+        .arg(info.family())
+        .arg(info.pixelSize())
+        .arg(info.bold() ? QStringLiteral(", bold") : QString())
+        .arg(info.italic() ? QStringLiteral(", italic") : QString());
+}
+
+// The font the program would give the hand-written control: its own, or,
+// for the caption of a text button, check box or option button that is too
+// wide for it, the smaller one the program draws that caption in.
+QFont fittedFont(const QWidget *control)
+{
+    Kind kind;
+    if (qobject_cast<const QPushButton *>(control))
+        kind = Kind::CommandButton;
+    else if (qobject_cast<const QCheckBox *>(control))
+        kind = Kind::CheckBox;
+    else if (qobject_cast<const QRadioButton *>(control))
+        kind = Kind::OptionButton;
+    else
+        return control->font();
+    const QByteArray caption = static_cast<const QAbstractButton *>(control)->text().toUtf8();
+    const ControlRow row{.name = "", .kind = kind, .caption = caption.constData()};
+    QFont font = control->font();
+    if (const int fitted = fitCaption(control, row, font).pixelSize)
+        font.setPixelSize(fitted);
+    return font;
+}
+
+void sameControl(const Where &where, const QObject *program, const QObject *byHand)
+{
+    same(where, "kind", kindOf(program), kindOf(byHand));
+    same(where, "caption", captionOf(program), captionOf(byHand));
+    same(where, "items", itemsOf(program), itemsOf(byHand));
+    if (auto *timer = qobject_cast<const QTimer *>(program)) {
+        same(where, "interval", timer->interval(), static_cast<const QTimer *>(byHand)->interval());
+        return;
+    }
+    auto *shown = static_cast<const QWidget *>(program);
+    auto *written = static_cast<const QWidget *>(byHand);
+    same(where, "parent", shown->parentWidget()->objectName(),
+         written->parentWidget()->objectName());
+    same(where, "geometry", shown->geometry(), written->geometry());
+    same(where, "font", drawnFont(shown->font()), drawnFont(fittedFont(written)));
+    if (auto *label = qobject_cast<const QLabel *>(shown))
+        same(where, "word wrap", label->wordWrap(),
+             static_cast<const QLabel *>(written)->wordWrap());
+}
+
+} // namespace
+
+void requireSameAsProgram(const QString &form, const QWidget *program, QWidget *byHand)
+{
+    const Where window{form, QStringLiteral("the window")};
+    same(window, "title", program->windowTitle(), byHand->windowTitle());
+    same(window, "size", program->size(), byHand->size());
+    // A window its table places; the window system places the others.
+    if (byHand->testAttribute(Qt::WA_Moved)) {
+        keepOnScreen(byHand, program->screen());
+        same(window, "place", program->geometry().topLeft(), byHand->geometry().topLeft());
+    }
+
+    const QMap<QString, QObject *> shown = controlsOf(program);
+    const QMap<QString, QObject *> written = controlsOf(byHand);
+    for (auto control = shown.cbegin(); control != shown.cend(); ++control) {
+        const Where where{form, control.key()};
+        if (!written.contains(control.key()))
+            fail(where, QStringLiteral("the hand-written window has no such control"));
+        sameControl(where, control.value(), written.value(control.key()));
+    }
+    for (const QString &name : written.keys())
+        if (!shown.contains(name))
+            fail(Where{form, name}, QStringLiteral("the program's window has no such control"));
+}
