@@ -3,11 +3,10 @@
 // the eleven real files against the places recorded for them.
 
 #include "recordedplaces.h"
+#include "testsupport.h"
 #include "windowreading.h"
 
 #include <QTest>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -85,14 +84,13 @@ const QStringList Everything = {"row",    "connection", "key-filter", "handler",
                                 "called", "member",     "read",       "write"};
 const QStringList Handling = {"connection", "key-filter", "handler", "called"};
 
-QString repositoryFile(const QString &name)
+QString repositoryFile(const QString &form, const QString &suffix)
 {
-    for (const char *folder : {"/demos/", "/calculators/"}) {
-        QFile file(QStringLiteral(LESSON_SOURCE_DIR) + QLatin1String(folder) + name);
-        if (file.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(file.readAll());
-    }
-    qFatal("cannot read %s", qPrintable(name));
+    QFile file(QStringLiteral(LESSON_SOURCE_DIR) + u'/' + sample(form).folder + u'/' + form +
+               suffix);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -469,8 +467,8 @@ void TestWindowReading::formattingChangesOnlyTheLines()
 {
     QFile formatted(QStringLiteral(FORMATTED_FORM9));
     QVERIFY(formatted.open(QIODevice::ReadOnly));
-    const QString header = repositoryFile(u"form9.h"_s);
-    const WindowReading original = readWindow(repositoryFile(u"form9.cpp"_s), header);
+    const QString header = repositoryFile(u"form9"_s, u".h"_s);
+    const WindowReading original = readWindow(repositoryFile(u"form9"_s, u".cpp"_s), header);
     const WindowReading reformatted = readWindow(QString::fromUtf8(formatted.readAll()), header);
 
     QCOMPARE(reformatted.rows.size(), 15);
@@ -495,9 +493,8 @@ void TestWindowReading::formattingChangesOnlyTheLines()
 void TestWindowReading::realFiles_data()
 {
     QTest::addColumn<QString>("form");
-    for (const char *form : {"form1", "form2", "form3", "form4", "form5", "form6", "form7", "form8",
-                             "form9", "form10", "Form11"})
-        QTest::newRow(form) << QString::fromLatin1(form);
+    for (const Sample &sample : samples())
+        QTest::newRow(qPrintable(sample.form)) << sample.form;
 }
 
 void TestWindowReading::realFiles()
@@ -511,7 +508,7 @@ void TestWindowReading::realFiles()
     }
     QVERIFY(!recorded.isEmpty());
     const WindowReading reading =
-        readWindow(repositoryFile(form + u".cpp"_s), repositoryFile(form + u".h"_s));
+        readWindow(repositoryFile(form, u".cpp"_s), repositoryFile(form, u".h"_s));
     const QStringList shown = {"row", "connection", "key-filter", "handler", "called", "member"};
     QCOMPARE(describeAll(reading, shown, form + u".cpp"_s, form + u".h"_s), recorded);
 }

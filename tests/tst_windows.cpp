@@ -19,6 +19,20 @@ namespace {
 
 const QString Menu = u"Form_menu"_s;
 
+const QHash<QString, QString> Titles = {
+    {u"form1"_s, u"เข้าสู่ระบบ"_s},
+    {u"form2"_s, u"แสดงชื่อ"_s},
+    {u"form3"_s, u"Form3"_s},
+    {u"form4"_s, u"Form4"_s},
+    {u"form5"_s, u"Form5"_s},
+    {u"form6"_s, u"Form6"_s},
+    {u"form7"_s, u"Form7"_s},
+    {u"form8"_s, u"โปรแกรมคิดเกรด"_s},
+    {u"form9"_s, u"โปรแกรม + - * /"_s},
+    {u"form10"_s, u"สูตรคูณ"_s},
+    {u"Form11"_s, u"โปรแกรมคำนวณภาษี"_s},
+};
+
 const QString ErrorTitle = u"เกิดข้อผิดพลาด"_s;
 const QString NotANumber = u"ข้อความที่กรอกไม่ใช่ตัวเลข"_s;
 const QString ByZero = u"หารด้วยศูนย์ไม่ได้"_s;
@@ -117,7 +131,8 @@ void TestWindows::opensFromItsMenuButton()
     QVERIFY(window);
     // The window was built from that form's own layout table.
     QCOMPARE(window->objectName(), form);
-    QCOMPARE(window->windowTitle(), sample(form).title);
+    QVERIFY2(Titles.contains(form), "the test knows no title for this form");
+    QCOMPARE(window->windowTitle(), Titles[form]);
     QVERIFY(window->isVisible());
     QVERIFY(!window->parentWidget());
     QVERIFY(!window->isModal());

@@ -30,7 +30,7 @@ struct Registered
     Form *(*build)();
 };
 
-#define REGISTERED_SAMPLE(Window, folder, title) {#Window, buildSample<Window>},
+#define REGISTERED_SAMPLE(Window, folder) {#Window, buildSample<Window>},
 
 // The program's forms: the menu first, then the samples of src/samples.cmake
 // in its order. What goes through every window reads them back from the

@@ -53,8 +53,7 @@ std::unique_ptr<FormRegistry> programForms()
 
 const QList<Sample> &samples()
 {
-#define LISTED_SAMPLE(Window, folder, title)                                                       \
-    {QString::fromUtf8(#Window), QString::fromUtf8(folder), QString::fromUtf8(title)},
+#define LISTED_SAMPLE(Window, folder) {QString::fromUtf8(#Window), QString::fromUtf8(folder)},
     static const QList<Sample> listed = {FOR_EACH_SAMPLE(LISTED_SAMPLE)};
 #undef LISTED_SAMPLE
     return listed;

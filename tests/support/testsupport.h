@@ -40,7 +40,6 @@ struct Sample
 {
     QString form;   // its class's name
     QString folder; // under src/: demos or calculators
-    QString title;  // what its title bar reads
 };
 
 // The samples, in the order of the menu's buttons.
