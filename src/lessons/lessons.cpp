@@ -2,11 +2,12 @@
 
 #include "lessonwindow.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QScreen>
+
+#include <type_traits>
 
 namespace {
 
@@ -39,16 +40,16 @@ LessonWindow *lessonWindow(const QString &form)
     return lesson && !lesson->isHidden() ? lesson : nullptr;
 }
 
-LessonWindow *openLesson(const QString &form)
+LessonWindow *openLesson(const QString &form, const LessonHost &host)
 {
     LessonWindow *lesson = lessonWindow(form);
     if (!lesson) {
         LessonSource source = loadLessonSource(form);
         if (source.form.isEmpty())
             return nullptr;
-        lesson = new LessonWindow(std::move(source));
+        lesson = new LessonWindow(std::move(source), host);
         lesson->setAttribute(Qt::WA_DeleteOnClose);
-        placeBeside(lesson, openSample(form));
+        placeBeside(lesson, host.openWindow(form));
         openLessons().insert(form, lesson);
     }
     lesson->show();
@@ -57,15 +58,10 @@ LessonWindow *openLesson(const QString &form)
     return lesson;
 }
 
-QWidget *openSample(const QString &form)
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == form && window->isVisible())
-            return window;
-    return nullptr;
-}
+// The program resolves the entry by its name alone: its type is checked here.
+static_assert(std::is_same_v<decltype(&thaiSamplesOpenLesson), OpenLessonFunction>);
 
-QWidget *thaiSamplesOpenLesson(const QString &form)
+QWidget *thaiSamplesOpenLesson(const QString &form, const LessonHost &host)
 {
-    return openLesson(form);
+    return openLesson(form, host);
 }

@@ -2,7 +2,6 @@
 
 #include "codeview.h"
 #include "cpphighlighter.h"
-#include "lessons.h"
 #include "outline.h"
 #include "statictextlabel.h"
 
@@ -68,7 +67,8 @@ QString lessonTitle(const QString &windowTitle)
 
 } // namespace
 
-LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
+LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
+    : m_source(std::move(source)), m_host(host)
 {
     setObjectName(QStringLiteral("lesson_") + m_source.form);
     setWindowTitle(lessonTitle(m_source.windowTitle));
@@ -288,9 +288,8 @@ void LessonWindow::chooseControl(int index, bool scroll)
         m_marking = false;
     }
 
-    if (QWidget *sample = openSample(m_source.form))
-        if (auto *widget = sample->findChild<QWidget *>(control.name))
-            outlineControl(widget);
+    if (QWidget *widget = m_host.control(m_source.form, control.name))
+        outlineControl(widget);
 }
 
 // Putting the cursor on a handler's line, or on a row of the table, chooses
