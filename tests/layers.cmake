@@ -2,6 +2,10 @@
 # across the program's layers by an include. A window (demos/, calculators/)
 # includes the platform and its own header, never the shell nor another
 # window; the platform (platform/) includes no window and no shell file.
+# The lessons (lessons/), a library the program loads, include no window and
+# no shell file and of the platform only the layout table's types, whose
+# code is all in the header; the shell includes of the lessons only the host
+# it gives them (lessonhost.h), as it links nothing of them.
 #
 # The include directories of the three targets keep most such includes from
 # compiling, but not one written with a relative path or one between two
@@ -20,9 +24,10 @@ endif()
 file(GLOB window_files "${SOURCES}/demos/*" "${SOURCES}/calculators/*")
 file(GLOB shell_files "${SOURCES}/shell/*")
 file(GLOB platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
+file(GLOB lesson_files "${SOURCES}/lessons/*.h" "${SOURCES}/lessons/*.cpp")
 
 # A check that reads nothing would pass whatever the sources say.
-foreach(layer window shell platform)
+foreach(layer window shell platform lesson)
     if(NOT ${layer}_files)
         message(FATAL_ERROR "no ${layer} files under ${SOURCES}")
     endif()
@@ -39,10 +44,17 @@ endfunction()
 names_of("${window_files}" window_names)
 names_of("${shell_files}" shell_names)
 names_of("${platform_files}" platform_names)
-foreach(name IN LISTS window_names shell_names)
-    if(name IN_LIST platform_names)
-        message(FATAL_ERROR "${name} is in two layers: an include of it names neither")
-    endif()
+names_of("${lesson_files}" lesson_names)
+set(layers window shell platform lesson)
+foreach(layer IN LISTS layers)
+    list(REMOVE_ITEM layers ${layer})
+    foreach(other IN LISTS layers)
+        foreach(name IN LISTS ${layer}_names)
+            if(name IN_LIST ${other}_names)
+                message(FATAL_ERROR "${name} is in two layers: an include of it names neither")
+            endif()
+        endforeach()
+    endforeach()
 endforeach()
 
 set(crossings "")
@@ -75,16 +87,29 @@ foreach(file IN LISTS window_files)
     get_filename_component(base "${file}" NAME_WE)
     check("${file}" "${shell_names}" "" "a window includes the shell")
     check("${file}" "${window_names}" "${base}.h;${base}.cpp" "a window includes another window")
+    check("${file}" "${lesson_names}" "" "a window includes the lessons")
 endforeach()
 foreach(file IN LISTS platform_files)
     check("${file}" "${shell_names}" "" "the platform includes the shell")
     check("${file}" "${window_names}" "" "the platform includes a window")
+    check("${file}" "${lesson_names}" "" "the platform includes the lessons")
+endforeach()
+foreach(file IN LISTS lesson_files)
+    check("${file}" "${shell_names}" "" "the lessons include the shell")
+    check("${file}" "${window_names}" "" "the lessons include a window")
+    check("${file}" "${platform_names}" "layout.h" "the lessons include the platform's code")
+endforeach()
+foreach(file IN LISTS shell_files)
+    check("${file}" "${lesson_names}" "lessonhost.h" "the shell includes the lessons")
 endforeach()
 
 list(LENGTH window_files windows)
 list(LENGTH platform_files platform)
+list(LENGTH lesson_files lessons)
+list(LENGTH shell_files shell)
 if(crossings)
     list(JOIN crossings "\n" report)
     message(FATAL_ERROR "includes across the layers:\n${report}")
 endif()
-message(STATUS "${windows} window files and ${platform} platform files keep to their layers")
+message(STATUS "${windows} window files, ${platform} platform files, ${lessons} lesson files "
+               "and ${shell} shell files keep to their layers")

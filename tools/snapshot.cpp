@@ -11,6 +11,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "lessonloader.h"
 #include "lessons.h"
 #include "lessonwindow.h"
 
@@ -31,7 +32,9 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
     FormRegistry forms;
     addForms(forms);
     Form *sample = forms.open(form);
-    LessonWindow *lesson = openLesson(form);
+    // Through the program's own loader, as F1 opens it.
+    openLessonOf(form);
+    LessonWindow *lesson = lessonWindow(form);
     if (!lesson) {
         std::fprintf(stderr, "thai-snapshot: %s has no lesson\n", qPrintable(form));
         return 1;

@@ -3,9 +3,10 @@
 #include "lessonplacement.h"
 #include "lessonwindow.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QPointer>
+
+#include <type_traits>
 
 namespace {
 
@@ -23,31 +24,26 @@ LessonWindow *lessonWindow(const QString &form)
     return lesson && !lesson->isHidden() ? lesson : nullptr;
 }
 
-LessonWindow *openLesson(const QString &form)
+LessonWindow *openLesson(const QString &form, const LessonHost &host)
 {
     LessonWindow *lesson = lessonWindow(form);
     if (!lesson) {
         LessonSource source = loadLessonSource(form);
         if (source.form.isEmpty())
             return nullptr;
-        lesson = new LessonWindow(std::move(source));
+        lesson = new LessonWindow(std::move(source), host);
         lesson->setAttribute(Qt::WA_DeleteOnClose);
-        fitLessonToScreen(lesson, openSample(form));
+        fitLessonToScreen(lesson, host.openWindow(form));
         openLessons().insert(form, lesson);
     }
     bringToFront(lesson);
     return lesson;
 }
 
-QWidget *openSample(const QString &form)
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == form && window->isVisible())
-            return window;
-    return nullptr;
-}
+// The program resolves the entry by its name alone: its type is checked here.
+static_assert(std::is_same_v<decltype(&thaiSamplesOpenLesson), OpenLessonFunction>);
 
-QWidget *thaiSamplesOpenLesson(const QString &form)
+QWidget *thaiSamplesOpenLesson(const QString &form, const LessonHost &host)
 {
-    return openLesson(form);
+    return openLesson(form, host);
 }

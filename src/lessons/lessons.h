@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lessonhost.h"
+
 #include <QString>
 
 class LessonWindow;
@@ -11,14 +13,14 @@ class QWidget;
 // even mapped before.
 
 // Opens the form's lesson, or brings it to the front if it is open; returns
-// nullptr for a form that has no lesson (the menu).
-LessonWindow *openLesson(const QString &form);
+// nullptr for a form that has no lesson (the menu). The lesson reaches its
+// sample through the host.
+LessonWindow *openLesson(const QString &form, const LessonHost &host);
 
 // The form's open lesson, or nullptr.
 LessonWindow *lessonWindow(const QString &form);
 
-// The sample's own window, when it is open.
-QWidget *openSample(const QString &form);
-
-// What the program calls, once it has loaded the lessons, to open one.
-extern "C" Q_DECL_EXPORT QWidget *thaiSamplesOpenLesson(const QString &form);
+// What the program calls, once it has loaded the lessons, to open one: an
+// OpenLessonFunction.
+extern "C" Q_DECL_EXPORT QWidget *thaiSamplesOpenLesson(const QString &form,
+                                                        const LessonHost &host);

@@ -3,7 +3,6 @@
 #include "codeview.h"
 #include "cpphighlighter.h"
 #include "hintinglist.h"
-#include "lessons.h"
 #include "outline.h"
 #include "statictextlabel.h"
 
@@ -120,7 +119,8 @@ QString lessonTitle(const QString &windowTitle)
 
 } // namespace
 
-LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
+LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
+    : m_source(std::move(source)), m_host(host)
 {
     setObjectName(QStringLiteral("lesson_") + m_source.form);
     setWindowTitle(lessonTitle(m_source.reading.windowTitle));
@@ -379,9 +379,8 @@ void LessonWindow::chooseControl(int index, bool scroll)
         m_marking = false;
     }
 
-    if (QWidget *sample = openSample(m_source.form))
-        if (auto *widget = sample->findChild<QWidget *>(row.control))
-            outlineControl(widget);
+    if (QWidget *widget = m_host.control(m_source.form, row.control))
+        outlineControl(widget);
 }
 
 // Putting the cursor on a handler's line, or on a row of the table, chooses

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessonhost.h"
 #include "lessonsource.h"
 
 #include <QMainWindow>
@@ -18,7 +19,8 @@ class QTabWidget;
 class LessonWindow : public QMainWindow
 {
 public:
-    explicit LessonWindow(LessonSource source);
+    // The host gives the lesson its sample's controls; it outlives the lesson.
+    LessonWindow(LessonSource source, const LessonHost &host);
 
     // The size a lesson opens at on a screen with room for it.
     static constexpr QSize ReadingSize{960, 680};
@@ -60,6 +62,7 @@ private:
     void goToPlace();
 
     LessonSource m_source;
+    const LessonHost &m_host;
     QLabel *m_title;
     QLabel *m_explanation;
     QListWidget *m_controls;

@@ -76,10 +76,15 @@ void Form::ShowMessageBox(const QString &text, MessageBoxStyle style, const QStr
     showMessageBox(this, iconFor(style), text, title);
 }
 
+QObject *Form::tableControl(const QString &name) const
+{
+    const BuiltControl *found = ::findControl(m_controls, name);
+    return found ? found->object : nullptr;
+}
+
 QObject *Form::findControl(const char *name) const
 {
-    const BuiltControl *found = ::findControl(m_controls, QString::fromUtf8(name));
-    return found ? found->object : nullptr;
+    return tableControl(QString::fromUtf8(name));
 }
 
 void Form::filterTyping(QWidget *box, std::function<void(QChar &)> handler)

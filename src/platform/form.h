@@ -34,6 +34,10 @@ class Form : public QWidget
 public:
     explicit Form(const Layout &layout);
 
+    // The control built from the table's row of that name, or nullptr: what
+    // the lessons outline on the window.
+    QObject *tableControl(const QString &name) const;
+
 protected:
     // The platform operations a window's handlers call.
     void OpenForm(const QString &name);

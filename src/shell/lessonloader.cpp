@@ -1,31 +1,103 @@
 #include "lessonloader.h"
 
-#include <QCoreApplication>
+#include "failure.h"
+#include "form.h"
+#include "formregistry.h"
+#include "lessonhost.h"
+#include "messagebox.h"
+
+#include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLibrary>
-#include <QWidget>
+#include <QStringList>
 
 namespace {
 
-using OpenLesson = QWidget *(*)(const QString &);
+// The lessons reach the sample windows through the program's registry of
+// forms.
+class ProgramLessonHost final : public LessonHost
+{
+public:
+    QWidget *openWindow(const QString &form) const override { return formWindow(form); }
+
+    QWidget *control(const QString &form, const QString &name) const override
+    {
+        const Form *window = formWindow(form);
+        return window ? qobject_cast<QWidget *>(window->tableControl(name)) : nullptr;
+    }
+
+private:
+    // A lesson may ask after the registry is gone, as the program ends, or
+    // for a form the registry does not list: neither has a window.
+    static Form *formWindow(const QString &form)
+    {
+        try {
+            return FormRegistry::current().window(form);
+        } catch (const Failure &) {
+            return nullptr;
+        }
+    }
+};
+
+const ProgramLessonHost &programHost()
+{
+    static const ProgramLessonHost host;
+    return host;
+}
+
+const QString LibraryName = QStringLiteral("libthai-lessons.so");
 
 // The library lies in lib/thai-samples beside the program's own folder once
-// installed, and beside the build's programs in the build tree.
-OpenLesson lessonOpener()
+// installed, and beside the build's programs in the build tree. Every
+// symbol it uses is bound as it loads: one the program lacks refuses the
+// library here, where it is reported, rather than ending the program at
+// some later call. Returns nullptr and says why in `reason` when no folder
+// holds a library that loads.
+OpenLessonFunction loadOpener(QString *reason)
 {
-    static const OpenLesson opener = [] {
-        const QString programs = QCoreApplication::applicationDirPath();
-        for (const QString &folder : {programs + QStringLiteral("/../lib/thai-samples"),
-                                      programs + QStringLiteral("/lib/thai-samples")}) {
-            QLibrary library(folder + QStringLiteral("/libthai-lessons.so"));
-            if (auto opener =
-                    reinterpret_cast<OpenLesson>(library.resolve("thaiSamplesOpenLesson")))
-                return opener;
-        }
-        qWarning("thai-samples: the lessons' library libthai-lessons.so is not installed");
-        return OpenLesson(nullptr);
-    }();
+    const QString programs = QCoreApplication::applicationDirPath();
+    const QStringList folders = {programs + QStringLiteral("/../lib/thai-samples"),
+                                 programs + QStringLiteral("/lib/thai-samples")};
+    QStringList failures;
+    for (const QString &folder : folders) {
+        const QString file = QFileInfo(folder + u'/' + LibraryName).absoluteFilePath();
+        if (!QFileInfo::exists(file))
+            continue;
+        QLibrary library(file);
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (auto open = reinterpret_cast<OpenLessonFunction>(library.resolve(OpenLessonEntry)))
+            return open;
+        failures << library.errorString();
+    }
+    if (failures.isEmpty())
+        failures << LibraryName + QStringLiteral(" is in neither ") +
+                        QFileInfo(folders[0]).absoluteFilePath() + QStringLiteral(" nor ") +
+                        QFileInfo(folders[1]).absoluteFilePath();
+    *reason = failures.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+// Loaded once; until it loads, every lesson asked for tries again, so that
+// lessons installed while the program runs are found.
+OpenLessonFunction lessonOpener(QString *reason)
+{
+    static OpenLessonFunction opener = nullptr;
+    if (!opener)
+        opener = loadOpener(reason);
     return opener;
+}
+
+void reportMissingLessons(const QString &reason)
+{
+    qWarning("thai-samples: the lessons cannot be opened: %s", qPrintable(reason));
+    showMessageBox(QApplication::activeWindow(), QMessageBox::Warning,
+                   QStringLiteral("ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ ") + LibraryName +
+                       QStringLiteral(" ไม่ได้\n"
+                                      "ติดตั้งแพ็กเกจ thai-samples ใหม่ "
+                                      "หรือถ้าสร้างโปรแกรมเองจากโค้ด ให้สร้างอีกครั้งด้วย ./run.sh\n"
+                                      "หน้าต่างตัวอย่างยังใช้งานได้ตามเดิม"),
+                   QStringLiteral("ไม่พบบทเรียน"));
 }
 
 // One filter for every sample window, installed on the window itself: F1
@@ -52,13 +124,19 @@ protected:
 
 bool loadLessons()
 {
-    return lessonOpener() != nullptr;
+    QString reason;
+    return lessonOpener(&reason) != nullptr;
 }
 
 QWidget *openLessonOf(const QString &form)
 {
-    const OpenLesson open = lessonOpener();
-    return open ? open(form) : nullptr;
+    QString reason;
+    const OpenLessonFunction open = lessonOpener(&reason);
+    if (!open) {
+        reportMissingLessons(reason);
+        return nullptr;
+    }
+    return open(form, programHost());
 }
 
 void installLessonKey(QWidget *sample)

@@ -4,12 +4,13 @@ class QString;
 class QWidget;
 
 // Opens the form's lesson, loading the lessons' library the first time;
-// returns the lesson window, or nullptr for a form without one or when the
-// library is not installed.
+// returns the lesson window, or nullptr for a form without one. When the
+// library cannot be loaded, it says so in a box that tells how to get the
+// lessons back, logs why, and returns nullptr; the next call tries again.
 QWidget *openLessonOf(const QString &form);
 
 // Loads the lessons' library, with the sources it holds, without opening a
-// lesson; false when it is not installed.
+// lesson or saying anything; false when it cannot be loaded.
 bool loadLessons();
 
 // Lets F1 in the sample window open its lesson. The window's own handlers

@@ -1,0 +1,31 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// What the program gives its lessons. The lessons' library links nothing of
+// the program and the program exports nothing to it, so this is the one way
+// from a lesson back to the sample windows: the program implements it and
+// passes it with every lesson it opens, and it outlives every lesson.
+//
+// The library and the program share only this header; the program includes
+// nothing else of the library.
+class LessonHost
+{
+public:
+    // The form's window while it is open, or nullptr.
+    virtual QWidget *openWindow(const QString &form) const = 0;
+    // The control built from the row of that name in the form's layout
+    // table, while its window is open; nullptr otherwise, and for a control
+    // that is not a widget (a timer).
+    virtual QWidget *control(const QString &form, const QString &name) const = 0;
+
+protected:
+    ~LessonHost() = default;
+};
+
+// What the lessons' library exports under OpenLessonEntry: opens the form's
+// lesson, or brings it to the front if it is open, and returns it; nullptr
+// for a form that has no lesson (the menu).
+using OpenLessonFunction = QWidget *(*)(const QString &form, const LessonHost &host);
+inline constexpr char OpenLessonEntry[] = "thaiSamplesOpenLesson";

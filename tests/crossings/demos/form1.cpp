@@ -1,0 +1,3 @@
+#include "form1.h"
+
+#include "lessonwindow.h"

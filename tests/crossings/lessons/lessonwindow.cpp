@@ -1,0 +1,5 @@
+#include "lessonwindow.h"
+
+#include "form.h"
+#include "form1.h"
+#include "forms.h"

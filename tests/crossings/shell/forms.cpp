@@ -1,0 +1,3 @@
+#include "forms.h"
+#include "lessonhost.h"
+#include "lessonwindow.h"
