@@ -32,7 +32,11 @@ public:
     }
     // The token that closes the bracket opening at `open`, or size() when
     // nothing closes it.
-    int closing(int open) const { return m_closing.value(open, size()); }
+    int closing(int open) const
+    {
+        const int close = open >= 0 && open < size() ? m_closing[open] : -1;
+        return close < 0 ? size() : close;
+    }
     // The lines from the first token's to the last one's, the last clamped
     // to the text.
     LineRange lines(int first, int last) const;
@@ -50,7 +54,7 @@ private:
     QList<Lexed> m_tokens;
     QList<Lexed> m_comments;
     QList<int> m_lineStarts;
-    QHash<int, int> m_closing;
+    QList<int> m_closing; // for each token, the one that closes it, or -1
 };
 
 Code::Code(QStringView text) : m_text(text)
@@ -76,6 +80,7 @@ Code::Code(QStringView text) : m_text(text)
 
     // A closing bracket of another kind than the innermost open one closes
     // nothing, so that a stray bracket cannot unbalance the rest.
+    m_closing.fill(-1, size());
     QList<int> open;
     for (int i = 0; i < size(); ++i) {
         const QStringView t = at(i);
@@ -84,7 +89,7 @@ Code::Code(QStringView text) : m_text(text)
         } else if (t == u")" || t == u"]" || t == u"}") {
             static const QString pairs = QStringLiteral("()[]{}");
             if (!open.isEmpty() && at(open.last())[0] == pairs[pairs.indexOf(t[0]) - 1])
-                m_closing.insert(open.takeLast(), i);
+                m_closing[open.takeLast()] = i;
         }
     }
 }
@@ -271,7 +276,7 @@ private:
     Code m_cpp;
     Code m_header;
     WindowReading m_reading;
-    QHash<QString, QString> m_members; // member name, control name
+    QHash<QStringView, QString> m_members; // member name in the header, control name
     QHash<QString, int> m_memberLines; // control name, its member's line
     QList<Function> m_functions;
     QList<Connection> m_connections;
@@ -315,7 +320,7 @@ void Reader::readMembers()
         if (!h.is(k, u">") || !h.is(k + 1, u"(") || !h.isString(k + 2) || !h.is(k + 3, u")"))
             continue;
         const QString control = literalValue(h.at(k + 2));
-        m_members.insert(h.at(i).toString(), control);
+        m_members.insert(h.at(i), control);
         if (!m_memberLines.contains(control))
             m_memberLines.insert(control, h.lines(i, i).first);
     }
@@ -505,7 +510,7 @@ std::optional<std::pair<QString, int>> Reader::controlAt(int at) const
             return std::pair{literalValue(c.at(k + 2)), k + 3};
         return std::nullopt;
     }
-    const auto member = m_members.constFind(c.at(at).toString());
+    const auto member = m_members.constFind(c.at(at));
     if (member == m_members.cend() || c.is(at + 1, u"("))
         return std::nullopt;
     return std::pair{*member, at};
