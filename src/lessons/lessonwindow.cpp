@@ -4,6 +4,7 @@
 #include "cpphighlighter.h"
 #include "lessons.h"
 #include "outline.h"
+#include "statictextdelegate.h"
 #include "statictextlabel.h"
 
 #include <QHBoxLayout>
@@ -78,12 +79,13 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     // own words, set in the source's face: the first lesson of a run loads
     // and draws that face for the source anyway, and each face more, or a
     // bold one, costs a good part of a frame. The title is larger, in the
-    // same weight.
+    // same weight, drawn from the same size scaled up: a size more is
+    // loaded and drawn like a face more.
     const QFont sourceFace = codeFont();
-    m_title = new StaticTextLabel(m_source.title, this);
-    QFont titleFont = sourceFace;
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    m_title->setFont(titleFont);
+    auto *title = new StaticTextLabel(m_source.title, this);
+    title->setFont(sourceFace);
+    title->setTextScale(1.5);
+    m_title = title;
 
     // Broken where the comment breaks its lines, which are short enough for
     // the window: wrapping Thai anew at every layout costs more than the
@@ -97,6 +99,7 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     // for all of them.
     m_controls = new QListWidget(this);
     m_controls->setUniformItemSizes(true);
+    m_controls->setItemDelegate(new StaticTextDelegate(m_controls));
     m_controls->setFont(sourceFace);
     m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
     for (const LessonControl &control : m_source.controls)
