@@ -2,6 +2,7 @@
 // by StaticTextDelegate must look as the style draws them, and a title
 // drawn larger by a scale must be as large as the larger size of its face.
 
+#include "lessonwindow.h"
 #include "statictextdelegate.h"
 #include "statictextlabel.h"
 
@@ -60,6 +61,7 @@ private slots:
     void entriesLookAsTheStyleDrawsThem_data();
     void entriesLookAsTheStyleDrawsThem();
     void scaledTitleIsAsLargeAsTheLargerSize();
+    void lessonTitleIsTheSourceFaceAtOneAndAHalf();
 };
 
 void TestLessonText::entriesLookAsTheStyleDrawsThem_data()
@@ -127,6 +129,40 @@ void TestLessonText::scaledTitleIsAsLargeAsTheLargerSize()
           {scaled.sizeHint().height(), double(larger.sizeHint().height())}})
         QVERIFY2(near(measured, expected),
                  qPrintable(QStringLiteral("%1 against %2").arg(measured).arg(expected)));
+}
+
+// The lesson's title is drawn from the source's size scaled, and must come
+// out as the face set at one and a half times that size does.
+void TestLessonText::lessonTitleIsTheSourceFaceAtOneAndAHalf()
+{
+    LessonWindow lesson(loadLessonSource(QStringLiteral("form8")));
+    QLabel *title = lesson.titleLabel();
+    StaticTextLabel larger(title->text(), nullptr);
+    QFont largerFace = lessonFace();
+    largerFace.setPointSizeF(largerFace.pointSizeF() * 1.5);
+    larger.setFont(largerFace);
+    title->resize(title->sizeHint());
+    larger.resize(larger.sizeHint());
+    // The same height, so that nothing under the title moves; the width
+    // may round up a pixel more.
+    QCOMPARE(title->sizeHint().height(), larger.sizeHint().height());
+    QVERIFY(qAbs(title->sizeHint().width() - larger.sizeHint().width()) <= 1);
+    const QRect titleInk = inkOf(title->grab().toImage());
+    const QRect largerInk = inkOf(larger.grab().toImage());
+    QVERIFY(!largerInk.isEmpty());
+    QVERIFY2(qAbs(titleInk.left() - largerInk.left()) <= 1 &&
+                 qAbs(titleInk.right() - largerInk.right()) <= 1 &&
+                 qAbs(titleInk.top() - largerInk.top()) <= 1 &&
+                 qAbs(titleInk.bottom() - largerInk.bottom()) <= 1,
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4 against %5,%6 %7x%8")
+                            .arg(titleInk.x())
+                            .arg(titleInk.y())
+                            .arg(titleInk.width())
+                            .arg(titleInk.height())
+                            .arg(largerInk.x())
+                            .arg(largerInk.y())
+                            .arg(largerInk.width())
+                            .arg(largerInk.height())));
 }
 
 QTEST_MAIN(TestLessonText)

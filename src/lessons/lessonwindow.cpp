@@ -78,13 +78,15 @@ LessonWindow::LessonWindow(LessonSource source) : m_source(std::move(source))
     // The title, the explanation and the controls' names are the source's
     // own words, set in the source's face: the first lesson of a run loads
     // and draws that face for the source anyway, and each face more, or a
-    // bold one, costs a good part of a frame. The title is larger, in the
-    // same weight, drawn from the same size scaled up: a size more is
-    // loaded and drawn like a face more.
+    // bold one, costs a good part of a frame. The title is one and a half
+    // times larger, in the same weight, drawn from the same size scaled up:
+    // a size more is loaded and drawn like a face more. Qt sets a face at a
+    // whole number of pixels, so the scale is the one between those.
     const QFont sourceFace = codeFont();
     auto *title = new StaticTextLabel(m_source.title, this);
     title->setFont(sourceFace);
-    title->setTextScale(1.5);
+    const qreal sourcePixels = sourceFace.pointSizeF() * logicalDpiY() / 72;
+    title->setTextScale(qRound(sourcePixels * 1.5) / qreal(qRound(sourcePixels)));
     m_title = title;
 
     // Broken where the comment breaks its lines, which are short enough for
