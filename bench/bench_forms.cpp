@@ -643,9 +643,14 @@ int main(int argc, char *argv[])
         std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", "form9, the largest source",
                     lesson / 1000, plain / 1000, lesson / plain,
                     lesson <= 8.3e6 ? "within" : "OVER");
+        // The first of a run, in a process of its own, must hold both.
         const auto [firstLesson, firstPlain] = firstOpenings(smoke ? 3 : 11);
-        std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", "form9, the first of a run",
-                    firstLesson / 1000, firstPlain / 1000, firstLesson / firstPlain,
+        const double ratio = firstLesson / firstPlain;
+        std::printf("  %-34s %10.1f us %10.1f us %7.2fx\n", "form9, the first of a run",
+                    firstLesson / 1000, firstPlain / 1000, ratio);
+        std::printf("  %-34s %7.2fx at most 1.50x  %s\n", "  against the first plain box", ratio,
+                    ratio <= 1.5 ? "within" : "OVER");
+        std::printf("  %-34s %7.1f ms at most 8.3 ms  %s\n", "  its time", firstLesson / 1e6,
                     firstLesson <= 8.3e6 ? "within" : "OVER");
     }
 

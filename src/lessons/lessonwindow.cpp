@@ -4,6 +4,7 @@
 #include "cpphighlighter.h"
 #include "hintinglist.h"
 #include "outline.h"
+#include "statictextdelegate.h"
 #include "statictextlabel.h"
 
 #include <QHBoxLayout>
@@ -129,13 +130,16 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // The title, the explanation and the controls' names are the source's
     // own words, set in the source's face: the first lesson of a run loads
     // and draws that face for the source anyway, and each face more, or a
-    // bold one, costs a good part of a frame. The title is larger, in the
-    // same weight.
+    // bold one, costs a good part of a frame. The title is one and a half
+    // times larger, in the same weight, drawn from the same size scaled up:
+    // a size more is loaded and drawn like a face more. Qt sets a face at a
+    // whole number of pixels, so the scale is the one between those.
     const QFont sourceFace = codeFont();
-    m_title = new StaticTextLabel(m_source.title, this);
-    QFont titleFont = sourceFace;
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    m_title->setFont(titleFont);
+    auto *title = new StaticTextLabel(m_source.title, this);
+    title->setFont(sourceFace);
+    const qreal sourcePixels = sourceFace.pointSizeF() * logicalDpiY() / 72;
+    title->setTextScale(qRound(sourcePixels * 1.5) / qreal(qRound(sourcePixels)));
+    m_title = title;
 
     // Broken where the comment breaks its lines, which are short enough for
     // the window: wrapping Thai anew at every layout costs more than the
@@ -149,6 +153,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // for all of them.
     m_controls = new QListWidget(this);
     m_controls->setUniformItemSizes(true);
+    m_controls->setItemDelegate(new StaticTextDelegate(m_controls));
     m_controls->setFont(sourceFace);
     m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
     for (const TableRow &row : m_source.reading.rows)

@@ -20,9 +20,16 @@ const QStaticText &StaticTextLabel::laidOut() const
     return m_text;
 }
 
+void StaticTextLabel::setTextScale(qreal scale)
+{
+    m_scale = scale;
+    updateGeometry();
+    update();
+}
+
 QSize StaticTextLabel::minimumSizeHint() const
 {
-    const QSizeF size = laidOut().size();
+    const QSizeF size = laidOut().size() * m_scale;
     return QSize(qCeil(size.width()), qCeil(size.height())).grownBy(contentsMargins());
 }
 
@@ -36,5 +43,7 @@ void StaticTextLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(contentsRect().topLeft(), laidOut());
+    painter.translate(contentsRect().topLeft());
+    painter.scale(m_scale, m_scale);
+    painter.drawStaticText(QPointF(0, 0), laidOut());
 }

@@ -13,6 +13,12 @@ class StaticTextLabel : public QLabel
 public:
     StaticTextLabel(const QString &text, QWidget *parent);
 
+    // Draws the text larger by `scale`, from the glyphs of its own font
+    // rather than of a larger size of it: each size of a face is loaded and
+    // its glyphs drawn anew, which costs a good part of a frame when a
+    // lesson is first opened.
+    void setTextScale(qreal scale);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -25,4 +31,5 @@ private:
     mutable QStaticText m_text;
     mutable QFont m_laidOutFont;
     mutable bool m_prepared = false;
+    qreal m_scale = 1;
 };

@@ -1,0 +1,174 @@
+// The lesson's text drawn from text laid out once: the list entries drawn
+// by StaticTextDelegate must look as the style draws them, and a title
+// drawn larger by a scale must be as large as the larger size of its face.
+
+#include "formregistry.h"
+#include "lessonloader.h"
+#include "lessonwindow.h"
+#include "statictextdelegate.h"
+#include "statictextlabel.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+QFont lessonFace()
+{
+    QFont font(QStringLiteral("Tlwg Typo"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(11);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+const QStringList Entries = {QStringLiteral("Command1  (ปุ่ม)"),
+                             QStringLiteral("Text1  (กล่องข้อความ)"),
+                             QStringLiteral("Shape1  (รูปทรง)")};
+
+std::unique_ptr<QListWidget> list(bool laidOutOnce, int width)
+{
+    auto view = std::make_unique<QListWidget>();
+    view->setUniformItemSizes(true);
+    if (laidOutOnce)
+        view->setItemDelegate(new StaticTextDelegate(view.get()));
+    view->setFont(lessonFace());
+    view->addItems(Entries);
+    view->resize(width, 120);
+    return view;
+}
+
+// The ink of the widget's text: the rows and columns whose pixels are not
+// the background's colour.
+QRect inkOf(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+class TestLessonText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesLookAsTheStyleDrawsThem_data();
+    void entriesLookAsTheStyleDrawsThem();
+    void scaledTitleIsAsLargeAsTheLargerSize();
+    void lessonTitleIsTheSourceFaceAtOneAndAHalf();
+};
+
+void TestLessonText::entriesLookAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("none chosen") << 300 << -1 << false;
+    QTest::newRow("Thai entry chosen") << 300 << 1 << false;
+    QTest::newRow("disabled") << 300 << 0 << true;
+    // Too narrow for the entries: the style cuts them short.
+    QTest::newRow("cut short") << 90 << 1 << false;
+}
+
+void TestLessonText::entriesLookAsTheStyleDrawsThem()
+{
+    QFETCH(int, width);
+    QFETCH(int, selected);
+    QFETCH(bool, disabled);
+    QImage drawn[2];
+    for (const bool laidOutOnce : {false, true}) {
+        auto view = list(laidOutOnce, width);
+        view->setCurrentRow(qMax(0, selected), selected < 0 ? QItemSelectionModel::NoUpdate
+                                                            : QItemSelectionModel::ClearAndSelect);
+        view->setEnabled(!disabled);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        drawn[laidOutOnce] = view->grab().toImage();
+    }
+    QVERIFY(!inkOf(drawn[false]).isEmpty());
+    QCOMPARE(drawn[true], drawn[false]);
+}
+
+void TestLessonText::scaledTitleIsAsLargeAsTheLargerSize()
+{
+    const QString title = QStringLiteral("โปรแกรมคำนวณเกรด");
+    StaticTextLabel scaled(title, nullptr);
+    scaled.setFont(lessonFace());
+    scaled.setTextScale(1.5);
+    StaticTextLabel larger(title, nullptr);
+    QFont largerFace = lessonFace();
+    largerFace.setPointSizeF(largerFace.pointSizeF() * 1.5);
+    larger.setFont(largerFace);
+    StaticTextLabel plain(title, nullptr);
+    plain.setFont(lessonFace());
+
+    for (StaticTextLabel *label : {&scaled, &larger, &plain})
+        label->resize(label->sizeHint());
+    const QRect scaledInk = inkOf(scaled.grab().toImage());
+    const QRect largerInk = inkOf(larger.grab().toImage());
+    const QRect plainInk = inkOf(plain.grab().toImage());
+    // One and a half times the source's text, as the face at one and a half
+    // times its size draws it; that size is rounded to whole pixels, the
+    // scale is not, so they may differ by a few per cent, and the ink by a
+    // pixel.
+    auto near = [](int measured, double expected) {
+        return qAbs(measured - expected) <= qMax(1.0, 0.03 * expected);
+    };
+    for (auto [measured, expected] :
+         {std::pair{scaledInk.width(), 1.5 * plainInk.width()},
+          {scaledInk.height(), 1.5 * plainInk.height()},
+          {scaledInk.width(), double(largerInk.width())},
+          {scaledInk.height(), double(largerInk.height())},
+          {scaled.sizeHint().width(), double(larger.sizeHint().width())},
+          {scaled.sizeHint().height(), double(larger.sizeHint().height())}})
+        QVERIFY2(near(measured, expected),
+                 qPrintable(QStringLiteral("%1 against %2").arg(measured).arg(expected)));
+}
+
+// The lesson's title is drawn from the source's size scaled, and must come
+// out as the face set at one and a half times that size does.
+void TestLessonText::lessonTitleIsTheSourceFaceAtOneAndAHalf()
+{
+    const auto forms = programForms();
+    auto *lesson = static_cast<LessonWindow *>(openLessonOf(QStringLiteral("form8")));
+    QVERIFY(lesson);
+    QLabel *title = lesson->titleLabel();
+    StaticTextLabel larger(title->text(), nullptr);
+    QFont largerFace = lessonFace();
+    largerFace.setPointSizeF(largerFace.pointSizeF() * 1.5);
+    larger.setFont(largerFace);
+    title->resize(title->sizeHint());
+    larger.resize(larger.sizeHint());
+    // The same height, so that nothing under the title moves; the width
+    // may round up a pixel more.
+    QCOMPARE(title->sizeHint().height(), larger.sizeHint().height());
+    QVERIFY(qAbs(title->sizeHint().width() - larger.sizeHint().width()) <= 1);
+    const QRect titleInk = inkOf(title->grab().toImage());
+    const QRect largerInk = inkOf(larger.grab().toImage());
+    QVERIFY(!largerInk.isEmpty());
+    QVERIFY2(qAbs(titleInk.left() - largerInk.left()) <= 1 &&
+                 qAbs(titleInk.right() - largerInk.right()) <= 1 &&
+                 qAbs(titleInk.top() - largerInk.top()) <= 1 &&
+                 qAbs(titleInk.bottom() - largerInk.bottom()) <= 1,
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4 against %5,%6 %7x%8")
+                            .arg(titleInk.x())
+                            .arg(titleInk.y())
+                            .arg(titleInk.width())
+                            .arg(titleInk.height())
+                            .arg(largerInk.x())
+                            .arg(largerInk.y())
+                            .arg(largerInk.width())
+                            .arg(largerInk.height())));
+}
+
+QTEST_MAIN(TestLessonText)
+#include "tst_lessontext.moc"
