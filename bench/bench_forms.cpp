@@ -335,21 +335,28 @@ void paintResult(benchmark::State &state, bool fitting, bool longResults)
 // The sample whose two files are the longest.
 const QString LessonForm = QStringLiteral("form9");
 
-// Until it has painted with its highlighting, and closed again as a closed
-// lesson is deleted.
+// Until it has painted with its highlighting.
 void showUntilPainted(QWidget *window)
 {
     window->show();
     waitUntilExposed(window);
     QCoreApplication::processEvents();
+}
+
+// Closed, and so deleted, as a closed lesson is; the next one opens anew.
+void closeAndDelete(QWidget *window)
+{
     window->close();
     settle();
 }
 
 void openLessonWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        showUntilPainted(openLessonOf(LessonForm));
+    for (auto _ : state) {
+        QWidget *lesson = openLessonOf(LessonForm);
+        showUntilPainted(lesson);
+        closeAndDelete(lesson);
+    }
 }
 
 // The lessons' sources are resources of the lessons' library, which the
@@ -386,15 +393,18 @@ QWidget *plainTextBox()
 
 void openPlainText(benchmark::State &state)
 {
-    for (auto _ : state)
-        showUntilPainted(plainTextBox());
+    for (auto _ : state) {
+        QWidget *box = plainTextBox();
+        showUntilPainted(box);
+        closeAndDelete(box);
+    }
 }
 
 // The first lesson of a run, or the first plain box, in a process of its
 // own: it also loads the lessons' library, the face and the resources for
 // the first time. It is opened as a learner opens it, with F1 in its
 // sample, which the window system has shown and which has painted its
-// Thai text. Prints the nanoseconds it took.
+// Thai text. Prints the nanoseconds it took to paint.
 int firstOpeningChild(bool lesson)
 {
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
@@ -407,6 +417,8 @@ int firstOpeningChild(bool lesson)
     if (!lesson)
         loadLessonResources();
 
+    // Until it has painted: what the learner waits for. Closing it again is
+    // no part of opening it.
     QElapsedTimer opening;
     opening.start();
     showUntilPainted(lesson ? openLessonOf(LessonForm) : plainTextBox());

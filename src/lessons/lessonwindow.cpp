@@ -127,16 +127,16 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setWindowTitle(lessonTitle(m_source.reading.windowTitle));
     setAccessibleName(windowTitle());
 
-    // The title, the explanation and the controls' names are the source's
-    // own words, set in the source's face: the first lesson of a run loads
-    // and draws that face for the source anyway, and each face more, or a
-    // bold one, costs a good part of a frame. The title is one and a half
-    // times larger, in the same weight, drawn from the same size scaled up:
-    // a size more is loaded and drawn like a face more. Qt sets a face at a
-    // whole number of pixels, so the scale is the one between those.
+    // Everything the lesson says is set in the source's face, its own
+    // labels, lists and tabs too: the first lesson of a run loads and draws
+    // that face for the source anyway, and each face more, or a bold one,
+    // costs a good part of a frame. The title is one and a half times
+    // larger, in the same weight, drawn from the same size scaled up: a size
+    // more is loaded and drawn like a face more. Qt sets a face at a whole
+    // number of pixels, so the scale is the one between those.
     const QFont sourceFace = codeFont();
+    setFont(sourceFace);
     auto *title = new StaticTextLabel(m_source.title, this);
-    title->setFont(sourceFace);
     const qreal sourcePixels = sourceFace.pointSizeF() * logicalDpiY() / 72;
     title->setTextScale(qRound(sourcePixels * 1.5) / qreal(qRound(sourcePixels)));
     m_title = title;
@@ -145,7 +145,6 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // the window: wrapping Thai anew at every layout costs more than the
     // rest of the window.
     m_explanation = new StaticTextLabel(m_source.explanation, this);
-    m_explanation->setFont(sourceFace);
     m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
     m_explanation->setAccessibleDescription(m_source.explanation);
 
@@ -154,7 +153,6 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_controls = new QListWidget(this);
     m_controls->setUniformItemSizes(true);
     m_controls->setItemDelegate(new StaticTextDelegate(m_controls));
-    m_controls->setFont(sourceFace);
     m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
     for (const TableRow &row : m_source.reading.rows)
         m_controls->addItem(row.control + QStringLiteral("  (") + kindName(row.kind) + u')');
@@ -167,6 +165,10 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     placesLabel->setBuddy(m_places);
 
     m_files = new QTabWidget(this);
+    // Without a frame of its own around the page: the source view has one,
+    // and the page's, drawn under it at its full size, took a tenth of the
+    // first lesson's opening.
+    m_files->setDocumentMode(true);
     m_files->setAccessibleName(QStringLiteral("แฟ้มซอร์สโค้ด"));
     m_cppView = makeView(m_source.cpp, m_source.cppName, m_files);
     // The header fills its view when first needed: most learners read the
