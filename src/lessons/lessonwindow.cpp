@@ -159,7 +159,9 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     auto *controlsLabel = new StaticTextLabel(QStringLiteral("ตัวควบคุม"), this);
     controlsLabel->setBuddy(m_controls);
     m_places = new HintingList(QStringLiteral("เลือกตัวควบคุมจากรายการด้านบน"), this);
-    m_places->setUniformItemSizes(true);
+    // A place's line wraps rather than lose its function's name at the
+    // list's edge.
+    m_places->setWordWrap(true);
     m_places->setAccessibleName(QStringLiteral("ส่วนของโค้ดที่เกี่ยวกับตัวควบคุม"));
     auto *placesLabel = new StaticTextLabel(QStringLiteral("ส่วนของโค้ด"), this);
     placesLabel->setBuddy(m_places);
