@@ -77,7 +77,11 @@ public:
 
 private:
     int size() const { return int(m_text.size()); }
-    bool startsWith(int at, QStringView what) const { return m_text.mid(at).startsWith(what); }
+    // Whether the two characters at `at` are `first` and `second`.
+    bool pairAt(int at, char16_t first, char16_t second) const
+    {
+        return at + 1 < size() && m_text[at] == first && m_text[at + 1] == second;
+    }
     int lineEnd(int from) const;
     int quotedEnd(int open) const;
     int numberEnd(int from) const;
@@ -119,7 +123,7 @@ int Scanner::quotedEnd(int open) const
 // its sign, and suffixes: all one number.
 int Scanner::numberEnd(int from) const
 {
-    const bool hexadecimal = startsWith(from, u"0x") || startsWith(from, u"0X");
+    const bool hexadecimal = pairAt(from, u'0', u'x') || pairAt(from, u'0', u'X');
     int i = from;
     while (i < size()) {
         const QChar c = m_text[i];
@@ -174,10 +178,10 @@ bool Scanner::next(Lexed *piece)
     m_lineStart = false;
     Lexeme kind = Lexeme::Punctuation;
     int end = from + 1;
-    if (startsWith(from, u"//")) {
+    if (pairAt(from, u'/', u'/')) {
         kind = Lexeme::Comment;
         end = lineEnd(from);
-    } else if (startsWith(from, u"/*")) {
+    } else if (pairAt(from, u'/', u'*')) {
         kind = Lexeme::Comment;
         end = commentEnd(from + 2);
     } else if (c == u'#' && lineStart) {
@@ -212,7 +216,7 @@ bool Scanner::next(Lexed *piece)
             kind = Lexeme::String;
             end = quotedEnd(end);
         }
-    } else if (startsWith(from, u"::") || startsWith(from, u"->")) {
+    } else if (pairAt(from, u':', u':') || pairAt(from, u'-', u'>')) {
         end = from + 2;
     }
     m_at = end;
@@ -221,11 +225,6 @@ bool Scanner::next(Lexed *piece)
 }
 
 } // namespace
-
-bool isLineBreak(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
-}
 
 QList<Lexed> lexText(QStringView text)
 {

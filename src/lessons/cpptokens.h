@@ -33,7 +33,10 @@ QList<Lexed> lexText(QStringView text);
 // Whether the character ends a line, as QTextDocument breaks its blocks: a
 // line feed, a carriage return (alone or before a line feed), or Unicode's
 // paragraph separator.
-bool isLineBreak(QChar c);
+inline bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
 
 // What a stretch of C++ source is, for colouring it. Text that is none of
 // these (names, operators, blanks) is left plain.

@@ -45,8 +45,13 @@ void fitLessonToScreen(QWidget *lesson, const QWidget *sample)
     const QScreen *screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
 
-    const QSize size =
-        lesson->size().boundedTo(area.size().shrunkBy(frame)).expandedTo(lesson->minimumSizeHint());
+    // The layout's minimum is worked out only for a screen with too little
+    // room: that measures every part of the lesson once more before it is
+    // first shown.
+    const QSize room = area.size().shrunkBy(frame);
+    QSize size = lesson->size();
+    if (size.width() > room.width() || size.height() > room.height())
+        size = size.boundedTo(room).expandedTo(lesson->minimumSizeHint());
     lesson->resize(size);
     if (!beside)
         return;

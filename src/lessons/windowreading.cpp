@@ -24,7 +24,13 @@ public:
         return i >= 0 && i < size() ? m_text.mid(m_tokens[i].start, m_tokens[i].length)
                                     : QStringView();
     }
-    bool is(int i, QStringView spelling) const { return at(i) == spelling; }
+    bool is(int i, QStringView spelling) const
+    {
+        // Most of what is asked for is one character of punctuation.
+        if (i < 0 || i >= size() || m_tokens[i].length != spelling.size())
+            return false;
+        return spelling.size() == 1 ? m_text[m_tokens[i].start] == spelling[0] : at(i) == spelling;
+    }
     bool isWord(int i) const { return i >= 0 && i < size() && m_tokens[i].kind == Lexeme::Word; }
     bool isString(int i) const
     {
@@ -66,9 +72,12 @@ Code::Code(QStringView text) : m_text(text)
             m_lineStarts.append(i + 1);
     }
 
+    // The pieces come in order, so their lines are counted on, not looked up.
     int directiveLine = 0;
+    int line = 1;
     for (const Lexed &piece : lexText(text)) {
-        const int line = lineAt(piece.start);
+        while (line < m_lineStarts.size() && m_lineStarts[line] <= piece.start)
+            ++line;
         if (piece.kind == Lexeme::Comment) {
             m_comments.append(piece);
         } else if (piece.kind == Lexeme::Directive) {
@@ -82,15 +91,17 @@ Code::Code(QStringView text) : m_text(text)
     // nothing, so that a stray bracket cannot unbalance the rest.
     m_closing.fill(-1, size());
     QList<int> open;
+    static constexpr QStringView Pairs = u"()[]{}";
     for (int i = 0; i < size(); ++i) {
-        const QStringView t = at(i);
-        if (t == u"(" || t == u"[" || t == u"{") {
+        if (m_tokens[i].length != 1 || m_tokens[i].kind != Lexeme::Punctuation)
+            continue;
+        const qsizetype bracket = Pairs.indexOf(m_text[m_tokens[i].start]);
+        if (bracket < 0)
+            continue;
+        if (bracket % 2 == 0)
             open.append(i);
-        } else if (t == u")" || t == u"]" || t == u"}") {
-            static const QString pairs = QStringLiteral("()[]{}");
-            if (!open.isEmpty() && at(open.last())[0] == pairs[pairs.indexOf(t[0]) - 1])
-                m_closing[open.takeLast()] = i;
-        }
+        else if (!open.isEmpty() && m_text[m_tokens[open.last()].start] == Pairs[bracket - 1])
+            m_closing[open.takeLast()] = i;
     }
 }
 
@@ -277,7 +288,7 @@ private:
     Code m_header;
     WindowReading m_reading;
     QHash<QStringView, QString> m_members; // member name in the header, control name
-    QHash<QString, int> m_memberLines; // control name, its member's line
+    QHash<QString, int> m_memberLines;     // control name, its member's line
     QList<Function> m_functions;
     QList<Connection> m_connections;
     QList<Access> m_accesses;
