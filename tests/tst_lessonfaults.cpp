@@ -87,9 +87,7 @@ void TestLessonFaults::init()
 void TestLessonFaults::cleanup()
 {
     m_forms.reset();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeEveryWindow();
 }
 
 QWidget *TestLessonFaults::openAsking(const QString &how)

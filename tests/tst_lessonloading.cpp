@@ -118,9 +118,7 @@ void TestLessonLoading::init()
 void TestLessonLoading::cleanup()
 {
     m_forms.reset();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeEveryWindow();
 }
 
 void TestLessonLoading::f1OpensEachLessonThroughTheLoader_data()

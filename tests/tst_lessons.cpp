@@ -36,15 +36,6 @@ QStringList sampleForms()
 
 const QStringList Samples = sampleForms();
 
-QString repositoryFile(const QString &form, const QString &suffix)
-{
-    QFile file(QStringLiteral(LESSON_SOURCE_DIR) + u'/' + sample(form).folder + u'/' + form +
-               suffix);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    return QString::fromUtf8(file.readAll());
-}
-
 // The lines the lesson marks when the control is chosen, as recorded for
 // the file: in the .cpp or in the header.
 QList<int> recordedLines(const QString &form, const QString &control, bool header)
@@ -93,12 +84,6 @@ QListWidgetItem *itemNamed(QListWidget *list, const QString &name)
         if (list->item(i)->text().startsWith(name + u"  ("_qs))
             return list->item(i);
     return nullptr;
-}
-
-void pressF1(QWidget *window)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
 }
 
 QWidget *outlineOn(QWidget *window)
@@ -156,9 +141,7 @@ void TestLessons::init()
 void TestLessons::cleanup()
 {
     m_forms.reset();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeEveryWindow();
 }
 
 LessonWindow *TestLessons::openWithF1(const QString &form, Form **sample)

@@ -23,12 +23,6 @@
 
 namespace {
 
-void pressF1(QWidget *window)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
-}
-
 // Asks for the sample's lesson as a learner does: F1 in the sample, or
 // "ดูบทเรียน" in the context menu of the sample's button in the menu.
 void askForLesson(const QString &how, const QString &form)
@@ -130,9 +124,7 @@ void TestLessonWindow::init()
 void TestLessonWindow::cleanup()
 {
     m_forms.reset();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeEveryWindow();
 }
 
 LessonWindow *TestLessonWindow::openWithF1(const QString &form)

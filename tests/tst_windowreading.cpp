@@ -84,15 +84,6 @@ const QStringList Everything = {"row",    "connection", "key-filter", "handler",
                                 "called", "member",     "read",       "write"};
 const QStringList Handling = {"connection", "key-filter", "handler", "called"};
 
-QString repositoryFile(const QString &form, const QString &suffix)
-{
-    QFile file(QStringLiteral(LESSON_SOURCE_DIR) + u'/' + sample(form).folder + u'/' + form +
-               suffix);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 class TestWindowReading : public QObject

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,28 @@ const Sample &sample(const QString &form)
         if (listed.form == form)
             return listed;
     qFatal("src/samples.cmake lists no sample %s", qPrintable(form));
+}
+
+QString repositoryFile(const QString &form, const QString &suffix)
+{
+    QFile file(QStringLiteral(SAMPLE_SOURCE_DIR) + u'/' + sample(form).folder + u'/' + form +
+               suffix);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+void pressF1(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F1);
+}
+
+void closeEveryWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList tabWalk(QWidget *window, int presses)

@@ -135,6 +135,16 @@ private:
     QString m_form;
 };
 
+// A sample's file as the repository holds it, such as ("form8", ".cpp").
+QString repositoryFile(const QString &form, const QString &suffix);
+
+// Presses F1 where a learner's key goes in the window: its focused control.
+void pressF1(QWidget *window);
+
+// Closes every top-level window, lessons included, and deletes what that
+// closing leaves to be deleted.
+void closeEveryWindow();
+
 // Runs the action inside the application's own event loop, as the program
 // runs its handlers, and tells whether the program ended after it.
 bool programEndsAfter(const std::function<void()> &action);
