@@ -136,6 +136,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // number of pixels, so the scale is the one between those.
     const QFont sourceFace = codeFont();
     setFont(sourceFace);
+    m_sourceSize = sourceFace.pointSizeF();
     auto *title = new StaticTextLabel(m_source.title, this);
     const qreal sourcePixels = sourceFace.pointSizeF() * logicalDpiY() / 72;
     title->setTextScale(qRound(sourcePixels * 1.5) / qreal(qRound(sourcePixels)));
@@ -173,11 +174,13 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_files->setDocumentMode(true);
     m_files->setAccessibleName(QStringLiteral("แฟ้มซอร์สโค้ด"));
     m_cppView = makeView(m_source.cpp, m_source.cppName, m_files);
-    // The header fills its view when first needed: most learners read the
-    // .cpp, and laying out a second file would slow every lesson's opening.
-    m_headerView = makeView(QString(), m_source.headerName, m_files);
     m_files->addTab(m_cppView, m_source.cppName);
-    m_files->addTab(m_headerView, m_source.headerName);
+    // The header's view is made when first needed: most learners read the
+    // .cpp, and a second source view would slow every lesson's opening.
+    m_headerPage = new QWidget(m_files);
+    new QVBoxLayout(m_headerPage);
+    m_headerPage->layout()->setContentsMargins(0, 0, 0, 0);
+    m_files->addTab(m_headerPage, m_source.headerName);
 
     m_findBar = new QWidget(this);
     m_findBox = new QLineEdit(m_findBar);
@@ -234,8 +237,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
             chooseControl(m_controls->row(chosen.first()));
     });
     connect(m_files, &QTabWidget::currentChanged, this, [this] {
-        if (m_files->currentWidget() == m_headerView)
-            fillHeader();
+        if (m_files->currentWidget() == m_headerPage)
+            headerView();
     });
     connect(m_places, &QListWidget::itemSelectionChanged, this, &LessonWindow::goToPlace);
     connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this, &LessonWindow::followCursor);
@@ -277,19 +280,27 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_controls, m_places);
     setTabOrder(m_places, m_files->tabBar());
     setTabOrder(m_files->tabBar(), m_cppView);
-    setTabOrder(m_cppView, m_headerView);
-    setTabOrder(m_headerView, m_findBox);
+    setTabOrder(m_cppView, m_findBox);
 }
 
-void LessonWindow::fillHeader()
+CodeView *LessonWindow::headerView()
 {
-    if (m_headerView->document()->isEmpty() && !m_source.header.isEmpty())
-        m_headerView->setPlainText(m_source.header);
+    if (!m_headerView) {
+        m_headerView = makeView(m_source.header, m_source.headerName, m_headerPage);
+        m_headerView->setTextSize(m_sourceSize);
+        m_headerPage->layout()->addWidget(m_headerView);
+        // At once, not when the event loop next runs, as a widget added to
+        // a shown one would be.
+        m_headerView->show();
+        setTabOrder(m_cppView, m_headerView);
+        setTabOrder(m_headerView, m_findBox);
+    }
+    return m_headerView;
 }
 
-CodeView *LessonWindow::currentView() const
+CodeView *LessonWindow::currentView()
 {
-    return static_cast<CodeView *>(m_files->currentWidget());
+    return m_files->currentWidget() == m_cppView ? m_cppView : headerView();
 }
 
 // Both files in one size, whichever is on view.
@@ -300,8 +311,10 @@ void LessonWindow::zoom(int steps)
 
 void LessonWindow::setSourceSize(qreal points)
 {
+    m_sourceSize = points;
     for (CodeView *view : {m_cppView, m_headerView})
-        view->setTextSize(points);
+        if (view)
+            view->setTextSize(points);
 }
 
 void LessonWindow::showFindBar()
@@ -363,10 +376,9 @@ void LessonWindow::chooseControl(int index, bool scroll)
         m_marking = false;
     }
 
-    fillHeader();
     QList<SourcePlace> places = m_source.reading.placesOf(row.control);
     places.removeIf([](const SourcePlace &place) { return !isShown(place); });
-    for (CodeView *view : {m_cppView, m_headerView}) {
+    for (CodeView *view : {m_cppView, headerView()}) {
         const SourceFile file = view == m_cppView ? SourceFile::Cpp : SourceFile::Header;
         QList<int> lines;
         QList<QTextEdit::ExtraSelection> marks;
@@ -485,9 +497,9 @@ void LessonWindow::goToPlace()
     if (m_marking || chosen.isEmpty())
         return;
     const auto file = SourceFile(chosen.first()->data(FileRole).toInt());
-    CodeView *view = file == SourceFile::Cpp ? m_cppView : m_headerView;
+    CodeView *view = file == SourceFile::Cpp ? m_cppView : headerView();
     m_marking = true;
-    m_files->setCurrentWidget(view);
+    m_files->setCurrentWidget(file == SourceFile::Cpp ? m_cppView : m_headerPage);
     view->scrollToLine(chosen.first()->data(LineRole).toInt());
     m_marking = false;
 }

@@ -33,13 +33,9 @@ public:
     // itself when chosen.
     QListWidget *placeList() const { return m_places; }
     CodeView *cppView() const { return m_cppView; }
-    // The header's view is filled when it is first shown or a control is
-    // chosen; headerView() fills it for whoever reads it.
-    CodeView *headerView()
-    {
-        fillHeader();
-        return m_headerView;
-    }
+    // The header's view is made when it is first shown, a control is
+    // chosen, or whoever reads it asks for it.
+    CodeView *headerView();
     QLineEdit *findBox() const { return m_findBox; }
 
     // Marks the control's row, its handlers and its member, and outlines it
@@ -50,12 +46,11 @@ public:
     int chosenControl() const { return m_chosen; }
 
 private:
-    void fillHeader();
     void showFindBar();
     void findNext();
     void zoom(int steps);
     void setSourceSize(qreal points);
-    CodeView *currentView() const;
+    CodeView *currentView();
     void followCursor();
     void listPlaces(const QList<SourcePlace> &places);
     QString placeText(const SourcePlace &place) const;
@@ -69,7 +64,9 @@ private:
     QListWidget *m_places;
     QTabWidget *m_files;
     CodeView *m_cppView;
-    CodeView *m_headerView;
+    QWidget *m_headerPage;
+    CodeView *m_headerView = nullptr;
+    qreal m_sourceSize; // as the keys set both files
     QWidget *m_findBar;
     QLineEdit *m_findBox;
     QLabel *m_findResult;
