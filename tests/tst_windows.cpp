@@ -19,6 +19,7 @@ namespace {
 
 const QString Menu = u"Form_menu"_s;
 
+// What each sample's title bar reads.
 const QHash<QString, QString> Titles = {
     {u"form1"_s, u"เข้าสู่ระบบ"_s},
     {u"form2"_s, u"แสดงชื่อ"_s},
