@@ -15,7 +15,10 @@
 
 namespace {
 
-const QString GradeLesson = QStringLiteral("บทเรียน: โปรแกรมคิดเกรด");
+QString gradeLesson()
+{
+    return lessonTitle(QStringLiteral("form8"));
+}
 
 QString libraryFolder()
 {
@@ -43,7 +46,7 @@ bool stage(const QString &what)
 QWidget *shownLesson()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowTitle() == GradeLesson)
+        if (window->isVisible() && window->windowTitle() == gradeLesson())
             return window;
     return nullptr;
 }

@@ -42,7 +42,7 @@ QWidget *openWithF1(QWidget *sample, QString *why)
         QTest::keyClick(focus && focus->window() == sample ? focus : sample, Qt::Key_F1);
     });
     *why = boxes.isEmpty() ? u"no lesson was shown"_s : boxes[0].text;
-    QWidget *lesson = lessonTitled(u"บทเรียน: "_s + sample->windowTitle());
+    QWidget *lesson = lessonTitled(lessonTitle(sample->objectName()));
     return boxes.isEmpty() && lesson && QTest::qWaitForWindowExposed(lesson) ? lesson : nullptr;
 }
 
@@ -51,7 +51,7 @@ QWidget *openWithF1(QWidget *sample, QString *why)
 QListWidget *controlList(QWidget *lesson)
 {
     for (auto *list : lesson->findChildren<QListWidget *>())
-        if (list->count() > 0 && list->item(0)->text().contains(u"  ("))
+        if (list->accessibleName() == u"ตัวควบคุมในหน้าต่าง")
             return list;
     return nullptr;
 }
@@ -183,7 +183,7 @@ void TestLessonLoading::lessonOpenedFromTheMenuFindsItsSampleOnceOpen()
     popup->setActiveAction(popup->actions().at(1));
     QVERIFY(dismissBoxes([popup] { QTest::keyClick(popup, Qt::Key_Return); }).isEmpty());
 
-    QWidget *lesson = lessonTitled(u"บทเรียน: โปรแกรมคิดเกรด"_s);
+    QWidget *lesson = lessonTitled(lessonTitle(u"form8"_s));
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowExposed(lesson));
     // With its sample closed, choosing a control neither fails nor opens it.

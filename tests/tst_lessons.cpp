@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -81,7 +82,7 @@ QList<int> classesAt(QTextDocument *document, int position, int length)
 QListWidgetItem *itemNamed(QListWidget *list, const QString &name)
 {
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(name + u"  ("_qs))
+        if (list->item(i)->text().startsWith(name + u"  "_qs))
             return list->item(i);
     return nullptr;
 }
@@ -171,8 +172,6 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     Form *sample = nullptr;
     LessonWindow *lesson = openWithF1(form, &sample);
     QVERIFY(lesson);
-    QCOMPARE(lesson->windowTitle(), u"บทเรียน: "_qs + sample->windowTitle());
-
     const QString cpp = repositoryFile(form, ".cpp");
     QCOMPARE(lesson->cppView()->toPlainText(), cpp);
     QCOMPARE(lesson->headerView()->toPlainText(), repositoryFile(form, ".h"));
@@ -183,9 +182,22 @@ void TestLessons::f1OpensTheLessonOfEachSample()
             break;
         comment << line.mid(3);
     }
+    // Titled by the lesson, and naming the window it is of.
+    QVERIFY(!comment.first().isEmpty());
+    QCOMPARE(lesson->windowTitle(), u"บทเรียน: "_qs + comment.first());
     QCOMPARE(lesson->titleLabel()->text(), comment.first());
+    QVERIFY(lesson->windowNameLabel()->text().contains(form));
+    QVERIFY(lesson->windowNameLabel()->text().contains(u'"' + sample->windowTitle() + u'"'));
+    // Every line of the explanation is shown, and told to screen readers.
     QCOMPARE(comment.at(1), QString());
-    QCOMPARE(lesson->explanationLabel()->text(), comment.mid(2).join(u'\n'));
+    QTextDocument shown;
+    shown.setHtml(lesson->explanationLabel()->text());
+    for (QString line : comment.mid(2)) {
+        if (line.startsWith(u"- "))
+            line.remove(0, 2);
+        QVERIFY2(shown.toPlainText().contains(line.trimmed()), qPrintable(line));
+    }
+    QCOMPARE(lesson->explanationLabel()->accessibleDescription(), comment.mid(2).join(u'\n'));
 
     // Every control of the table is listed, each a real control of the window.
     QVERIFY(lesson->controlList()->count() > 0);
@@ -253,7 +265,7 @@ void TestLessons::menuButtonsOfferTheLesson()
 
     if (action == 1) {
         QVERIFY(lessonWindow("form8"));
-        QCOMPARE(lessonWindow("form8")->windowTitle(), u"บทเรียน: โปรแกรมคิดเกรด");
+        QCOMPARE(lessonWindow("form8")->windowTitle(), lessonTitle("form8"));
         QVERIFY(!m_forms->window("form8"));
     } else {
         QVERIFY(m_forms->window("form8"));
@@ -399,14 +411,15 @@ void TestLessons::keyboardAloneChoosesControls()
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
     QListWidget *list = lesson->controlList();
-    // The lesson opens with the focus in the list, and that chooses nothing.
+    // The lesson opens with the focus in the list and its first control
+    // chosen and marked, the sample left alone.
     QCOMPARE(QApplication::focusWidget(), list);
-    QVERIFY(lesson->markedLines(lesson->cppView()).isEmpty());
+    QCOMPARE(lesson->chosenControl(), 0);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
+    const QString first = lesson->source().reading.rows[0].control;
+    QVERIFY(lesson->markedLines(lesson->cppView()).contains(recorded("form8", first, "row").first));
     QVERIFY(!outlineOn(sample));
 
-    QTest::keyClick(list, Qt::Key_Space);
-    QCOMPARE(lesson->chosenControl(), 0);
-    QVERIFY(outlineOn(sample));
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(lesson->chosenControl(), 1);
     const QString second = lesson->source().reading.rows[1].control;
@@ -489,11 +502,11 @@ void TestLessons::handlerLineChoosesItsControl_data()
     QTest::addColumn<QString>("control");
     QTest::newRow("form8 Command2") << "form8"
                                     << "Command2"
-                                    << "Command2  (ปุ่ม)";
+                                    << "Command2  ปุ่ม \"เริ่มใหม่\"";
     // Option2's handler calls it too, and comes first in the table.
     QTest::newRow("form3 Option1, called from Option2's") << "form3"
                                                           << "Option1"
-                                                          << "Option1  (ปุ่มตัวเลือก)";
+                                                          << "Option1  ปุ่มตัวเลือก \"ตัวหนา\"";
 }
 
 void TestLessons::handlerLineChoosesItsControl()

@@ -438,14 +438,15 @@ void TestLessonWindow::foundTextShowsWithWhatFollows()
                             .arg(shown.height())));
 }
 
-// Before a control is chosen the list of places is empty; Tab still stops
-// there, and the learner must see that it did and what the list is for.
+// A list of places with nothing in it, as for a control the code never
+// names: Tab still stops there, and the learner must see that it did and
+// what the list is for.
 void TestLessonWindow::emptyPlaceListShowsItsFocus()
 {
     LessonWindow *lesson = openWithF1(u"form8"_s);
     QVERIFY(lesson);
     QListWidget *places = lesson->placeList();
-    QCOMPARE(places->count(), 0);
+    places->clear();
     const QImage unfocused = places->grab().toImage();
     // Something is written in the empty list.
     const QImage inside = places->viewport()->grab().toImage();

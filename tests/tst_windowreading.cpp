@@ -2,6 +2,7 @@
 // that name each control: small sources in, places out, one row each; then
 // the eleven real files against the places recorded for them.
 
+#include "lessonsource.h"
 #include "recordedplaces.h"
 #include "testsupport.h"
 #include "windowreading.h"
@@ -97,6 +98,8 @@ private slots:
     void rows();
     void openingComment_data();
     void openingComment();
+    void paragraphs_data();
+    void paragraphs();
     void formattingChangesOnlyTheLines();
     void realFiles_data();
     void realFiles();
@@ -449,6 +452,39 @@ void TestWindowReading::openingComment()
     QFETCH(QString, cpp);
     QFETCH(QStringList, comment);
     QCOMPARE(readWindow(cpp, QString()).openingComment, comment);
+}
+
+using Paragraphs = QList<LessonParagraph>;
+
+void TestWindowReading::paragraphs_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<Paragraphs>("paragraphs");
+    QTest::newRow("nothing") << QStringList{} << Paragraphs{};
+    QTest::newRow("blank lines only") << QStringList{"", ""} << Paragraphs{};
+    QTest::newRow("one line") << QStringList{"แนวคิด: สัญญาณ"} << Paragraphs{{"แนวคิด: สัญญาณ"}};
+    QTest::newRow("lines joined by a space")
+        << QStringList{"ปุ่มส่งสัญญาณ", "clicked"} << Paragraphs{{"ปุ่มส่งสัญญาณ clicked"}};
+    QTest::newRow("a blank line between")
+        << QStringList{"หนึ่ง", "", "", "สอง"} << Paragraphs{{"หนึ่ง"}, {"สอง"}};
+    QTest::newRow("a list after its heading")
+        << QStringList{"ลองทำ", "- พิมพ์ 85", "- กด \"ออก\""}
+        << Paragraphs{{"ลองทำ"}, {"พิมพ์ 85", true}, {"กด \"ออก\"", true}};
+    QTest::newRow("an item over two lines")
+        << QStringList{"- พิมพ์ 85 แล้วกดปุ่ม", "จะเห็น \"Grade = A\"", "- ต่อไป"}
+        << Paragraphs{{"พิมพ์ 85 แล้วกดปุ่ม จะเห็น \"Grade = A\"", true}, {"ต่อไป", true}};
+    QTest::newRow("a paragraph after a list")
+        << QStringList{"- ข้อ", "", "ย่อหน้า"} << Paragraphs{{"ข้อ", true}, {"ย่อหน้า"}};
+    QTest::newRow("a dash without its blank is text")
+        << QStringList{"-1 คือค่าลบ"} << Paragraphs{{"-1 คือค่าลบ"}};
+    QTest::newRow("blanks around a line") << QStringList{"  คำ  "} << Paragraphs{{"คำ"}};
+}
+
+void TestWindowReading::paragraphs()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(Paragraphs, paragraphs);
+    QCOMPARE(lessonParagraphs(lines), paragraphs);
 }
 
 // The repository's own formatting, run over form9 without the guard around

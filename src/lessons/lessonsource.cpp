@@ -14,6 +14,27 @@ QString readResource(const QString &path)
 
 } // namespace
 
+QList<LessonParagraph> lessonParagraphs(const QStringList &lines)
+{
+    QList<LessonParagraph> paragraphs;
+    bool open = false; // whether the next line may go on with the last paragraph
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (text.isEmpty()) {
+            open = false;
+            continue;
+        }
+        const bool item = text.startsWith(u"- ");
+        if (open && !item) {
+            paragraphs.last().text += u' ' + text;
+        } else {
+            paragraphs.append({item ? text.mid(2).trimmed() : text, item});
+            open = true;
+        }
+    }
+    return paragraphs;
+}
+
 LessonSource loadLessonSource(const QString &form)
 {
     const QString base = QStringLiteral(":/lessons/") + form;
@@ -31,5 +52,6 @@ LessonSource loadLessonSource(const QString &form)
     const QStringList &comment = lesson.reading.openingComment;
     lesson.title = comment.value(0);
     lesson.explanation = comment.mid(2).join(u'\n');
+    lesson.paragraphs = lessonParagraphs(comment.mid(2));
     return lesson;
 }

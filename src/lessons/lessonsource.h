@@ -2,7 +2,23 @@
 
 #include "windowreading.h"
 
+#include <QList>
 #include <QString>
+
+// A paragraph of a lesson's explanation, or an item of one of its lists.
+struct LessonParagraph
+{
+    QString text;
+    bool listItem = false;
+
+    friend bool operator==(const LessonParagraph &, const LessonParagraph &) = default;
+};
+
+// The explanation's paragraphs from the lines of its comment: a blank line
+// ends a paragraph or an item, a line that starts with "- " starts an item
+// of a list, and any other line goes on with what is above it. The lines of
+// one paragraph or item are joined by a space, as Thai separates phrases.
+QList<LessonParagraph> lessonParagraphs(const QStringList &lines);
 
 // What a lesson shows of one sample window: its two files, and what they
 // say of the window and its controls.
@@ -13,8 +29,9 @@ struct LessonSource
     QString headerName;
     QString cpp;
     QString header;
-    QString title;       // the opening comment's first line
-    QString explanation; // the comment's lines after its blank one
+    QString title;                     // the opening comment's first line
+    QString explanation;               // the comment's lines after its blank one
+    QList<LessonParagraph> paragraphs; // the same, as paragraphs and items
     WindowReading reading;
 };
 

@@ -2,8 +2,10 @@
 
 #include "codeview.h"
 #include "cpphighlighter.h"
+#include "glossary.h"
 #include "hintinglist.h"
 #include "outline.h"
+#include "proselabel.h"
 #include "statictextdelegate.h"
 #include "statictextlabel.h"
 
@@ -16,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +40,20 @@ QFont codeFont()
     return font;
 }
 
+// The face of the lesson's prose, its lists and its own labels: a Thai text
+// face of the same family as the source's, drawn at its natural widths,
+// where a monospaced face spreads Thai letters apart. It is the face the
+// samples' Thai is drawn in, so a lesson opened beside a painted sample
+// finds it loaded.
+QFont proseFont()
+{
+    QFont font(QStringLiteral("Loma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(11);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent)
 {
     auto *view = new CodeView(parent);
@@ -50,12 +67,15 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
     return view;
 }
 
-QTextEdit::ExtraSelection markLine(QTextDocument *document, int line)
+// One mark for a run of lines: each end of a selection lays its line out,
+// and a line far below the view would not be laid out otherwise.
+QTextEdit::ExtraSelection markLines(QTextDocument *document, const LineRange &lines)
 {
     QTextEdit::ExtraSelection mark;
-    // The whole line, however many times it wraps.
-    mark.cursor = QTextCursor(document->findBlockByNumber(line - 1));
-    mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // The whole of each line, however many times it wraps.
+    mark.cursor = QTextCursor(document->findBlockByNumber(lines.first - 1));
+    const QTextBlock last = document->findBlockByNumber(lines.last - 1);
+    mark.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     mark.format.setBackground(QColor(0xFF, 0xF0, 0xA0));
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     return mark;
@@ -89,14 +109,6 @@ QString kindName(Kind kind)
     return {};
 }
 
-// What the lesson marks and lists of a control: where it is declared,
-// connected and handled. What its functions read and write of it is not
-// shown yet.
-bool isShown(const SourcePlace &place)
-{
-    return place.kind != PlaceKind::Read && place.kind != PlaceKind::Write;
-}
-
 // The places that choose their control when the cursor is put on them.
 bool leadsToControl(const SourcePlace &place)
 {
@@ -112,10 +124,15 @@ const QKeySequence OtherCloseKey(Qt::CTRL | Qt::Key_F4);
 
 const QString NotFound = QStringLiteral("ไม่พบ");
 
-// The text a lesson window is titled with, for the sample window of that title.
-QString lessonTitle(const QString &windowTitle)
+// How the list of controls names one: by name and kind, and by the caption
+// the learner sees on the sample, where it has one.
+QString controlEntry(const TableRow &row)
 {
-    return QStringLiteral("บทเรียน: ") + windowTitle;
+    QString entry = row.control + QStringLiteral("  ") + kindName(row.kind);
+    const QString caption = row.caption.simplified();
+    if (!caption.isEmpty())
+        entry += QStringLiteral(" \"") + caption + u'"';
+    return entry;
 }
 
 } // namespace
@@ -124,28 +141,27 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     : m_source(std::move(source)), m_host(host)
 {
     setObjectName(QStringLiteral("lesson_") + m_source.form);
-    setWindowTitle(lessonTitle(m_source.reading.windowTitle));
+    // By the lesson's own title, which says what the sample is about, to
+    // the learner and to a screen reader alike; the sample's title is the
+    // design's, and the source shows it.
+    setWindowTitle(QStringLiteral("บทเรียน: ") + m_source.title);
     setAccessibleName(windowTitle());
 
-    // Everything the lesson says is set in the source's face, its own
-    // labels, lists and tabs too: the first lesson of a run loads and draws
-    // that face for the source anyway, and each face more, or a bold one,
-    // costs a good part of a frame. The title is one and a half times
-    // larger, in the same weight, drawn from the same size scaled up: a size
-    // more is loaded and drawn like a face more. Qt sets a face at a whole
-    // number of pixels, so the scale is the one between those.
-    const QFont sourceFace = codeFont();
-    setFont(sourceFace);
-    m_sourceSize = sourceFace.pointSizeF();
+    // The title is one and a half times larger, in the same weight, drawn
+    // from the same size scaled up: each size or weight more is loaded and
+    // drawn like a face more, which costs a good part of a frame when a
+    // lesson is first opened. Qt sets a face at a whole number of pixels,
+    // so the scale is the one between those.
+    const QFont prose = proseFont();
+    setFont(prose);
+    m_sourceSize = codeFont().pointSizeF();
     auto *title = new StaticTextLabel(m_source.title, this);
-    const qreal sourcePixels = sourceFace.pointSizeF() * logicalDpiY() / 72;
-    title->setTextScale(qRound(sourcePixels * 1.5) / qreal(qRound(sourcePixels)));
+    const qreal prosePixels = prose.pointSizeF() * logicalDpiY() / 72;
+    title->setTextScale(qRound(prosePixels * 1.5) / qreal(qRound(prosePixels)));
     m_title = title;
 
-    // Broken where the comment breaks its lines, which are short enough for
-    // the window: wrapping Thai anew at every layout costs more than the
-    // rest of the window.
-    m_explanation = new StaticTextLabel(m_source.explanation, this);
+    // Wrapped to the window's width, as prose is read.
+    m_explanation = new ProseLabel(m_source.paragraphs, this);
     m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
     m_explanation->setAccessibleDescription(m_source.explanation);
 
@@ -156,7 +172,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_controls->setItemDelegate(new StaticTextDelegate(m_controls));
     m_controls->setAccessibleName(QStringLiteral("ตัวควบคุมในหน้าต่าง"));
     for (const TableRow &row : m_source.reading.rows)
-        m_controls->addItem(row.control + QStringLiteral("  (") + kindName(row.kind) + u')');
+        m_controls->addItem(controlEntry(row));
     auto *controlsLabel = new StaticTextLabel(QStringLiteral("ตัวควบคุม"), this);
     controlsLabel->setBuddy(m_controls);
     m_places = new HintingList(QStringLiteral("เลือกตัวควบคุมจากรายการด้านบน"), this);
@@ -172,7 +188,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // and the page's, drawn under it at its full size, took a tenth of the
     // first lesson's opening.
     m_files->setDocumentMode(true);
-    m_files->setAccessibleName(QStringLiteral("แฟ้มซอร์สโค้ด"));
+    m_files->setAccessibleName(QStringLiteral("ไฟล์ซอร์สโค้ด"));
     m_cppView = makeView(m_source.cpp, m_source.cppName, m_files);
     m_files->addTab(m_cppView, m_source.cppName);
     // The header's view is made when first needed: most learners read the
@@ -181,6 +197,11 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     new QVBoxLayout(m_headerPage);
     m_headerPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_files->addTab(m_headerPage, m_source.headerName);
+    // The words the lessons use, a tab away from every source; filled when
+    // first shown.
+    m_glossaryPage = new QTextBrowser(m_files);
+    m_glossaryPage->setAccessibleName(QStringLiteral("คำศัพท์"));
+    m_files->addTab(m_glossaryPage, QStringLiteral("คำศัพท์"));
 
     m_findBar = new QWidget(this);
     m_findBox = new QLineEdit(m_findBar);
@@ -213,8 +234,16 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     auto *closeHint = new StaticTextLabel(
         CloseKey.toString(QKeySequence::NativeText) + QStringLiteral(" ปิดบทเรียน"), this);
     closeHint->setForegroundRole(QPalette::PlaceholderText);
+    // Which window the lesson is of, by its name and the title on its frame.
+    m_windowName =
+        new StaticTextLabel(QStringLiteral("หน้าต่าง %1 \"%2\"")
+                                .arg(m_source.reading.windowName, m_source.reading.windowTitle),
+                            this);
+    m_windowName->setForegroundRole(QPalette::PlaceholderText);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(m_title);
+    titleRow->addSpacing(12);
+    titleRow->addWidget(m_windowName, 0, Qt::AlignBottom);
     titleRow->addStretch();
     titleRow->addWidget(closeHint);
 
@@ -227,18 +256,28 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setCentralWidget(page);
     resize(ReadingSize);
 
-    // The list starts at its first entry without choosing it, so that the
-    // focus coming into the list does not choose a control by itself; a
-    // click, an arrow key or Space chooses one.
-    m_controls->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    // The lesson opens with its first control chosen, so that the lists and
+    // the marks show at once what they are for; the source stays at its
+    // top, where the lesson begins, and the sample is left as it is.
+    if (!m_source.reading.rows.isEmpty())
+        markControl(0);
     connect(m_controls, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem *> chosen = m_controls->selectedItems();
         if (!m_marking && !chosen.isEmpty())
             chooseControl(m_controls->row(chosen.first()));
     });
+    // The control chosen when the lesson opened is chosen again by a click,
+    // which brings its row on view and outlines it as any choice does.
+    connect(m_controls, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (m_controls->row(item) == m_chosen)
+            chooseControl(m_chosen);
+    });
     connect(m_files, &QTabWidget::currentChanged, this, [this] {
         if (m_files->currentWidget() == m_headerPage)
             headerView();
+        else if (m_files->currentWidget() == m_glossaryPage &&
+                 m_glossaryPage->document()->isEmpty())
+            m_glossaryPage->setHtml(glossaryHtml());
     });
     connect(m_places, &QListWidget::itemSelectionChanged, this, &LessonWindow::goToPlace);
     connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this, &LessonWindow::followCursor);
@@ -256,6 +295,11 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0),
              [this] { setSourceSize(codeFont().pointSizeF()); });
     shortcut(QKeySequence::Find, [this] { showFindBar(); });
+    // Help, in a lesson, is what its words mean.
+    shortcut(QKeySequence::HelpContents, [this] {
+        m_files->setCurrentWidget(m_glossaryPage);
+        m_glossaryPage->setFocus(Qt::ShortcutFocusReason);
+    });
     shortcut(QKeySequence::FindNext, [this] { findNext(); });
     QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
     for (const QKeySequence &keys : {CloseKey, OtherCloseKey})
@@ -280,7 +324,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_controls, m_places);
     setTabOrder(m_places, m_files->tabBar());
     setTabOrder(m_files->tabBar(), m_cppView);
-    setTabOrder(m_cppView, m_findBox);
+    setTabOrder(m_cppView, m_glossaryPage);
+    setTabOrder(m_glossaryPage, m_findBox);
 }
 
 CodeView *LessonWindow::headerView()
@@ -293,7 +338,10 @@ CodeView *LessonWindow::headerView()
         // a shown one would be.
         m_headerView->show();
         setTabOrder(m_cppView, m_headerView);
-        setTabOrder(m_headerView, m_findBox);
+        setTabOrder(m_headerView, m_glossaryPage);
+        if (m_chosen >= 0)
+            markPlaces(m_headerView,
+                       m_source.reading.placesOf(m_source.reading.rows[m_chosen].control));
     }
     return m_headerView;
 }
@@ -358,50 +406,66 @@ void LessonWindow::findNext()
 QList<int> LessonWindow::markedLines(const CodeView *view) const
 {
     QList<int> lines;
-    for (const QTextEdit::ExtraSelection &mark : view->extraSelections())
-        lines << mark.cursor.blockNumber() + 1;
+    const QTextDocument *document = view->document();
+    for (const QTextEdit::ExtraSelection &mark : view->extraSelections()) {
+        const int last = document->findBlock(mark.cursor.selectionEnd()).blockNumber();
+        for (int block = document->findBlock(mark.cursor.selectionStart()).blockNumber();
+             block <= last; ++block)
+            lines << block + 1;
+    }
     return lines;
 }
 
 void LessonWindow::chooseControl(int index, bool scroll)
 {
-    const QList<TableRow> &rows = m_source.reading.rows;
-    if (index < 0 || index >= rows.size())
+    if (index < 0 || index >= m_source.reading.rows.size())
         return;
-    m_chosen = index;
-    const TableRow &row = rows[index];
-    if (m_controls->currentRow() != index) {
-        m_marking = true;
-        m_controls->setCurrentRow(index);
-        m_marking = false;
-    }
-
-    QList<SourcePlace> places = m_source.reading.placesOf(row.control);
-    places.removeIf([](const SourcePlace &place) { return !isShown(place); });
-    for (CodeView *view : {m_cppView, headerView()}) {
-        const SourceFile file = view == m_cppView ? SourceFile::Cpp : SourceFile::Header;
-        QList<int> lines;
-        QList<QTextEdit::ExtraSelection> marks;
-        for (const SourcePlace &place : std::as_const(places))
-            for (int line = place.lines.first; place.file == file && line <= place.lines.last;
-                 ++line)
-                if (!lines.contains(line)) {
-                    lines << line;
-                    marks << markLine(view->document(), line);
-                }
-        view->setExtraSelections(marks);
-    }
-    listPlaces(places);
-
+    markControl(index);
+    const TableRow &row = m_source.reading.rows[index];
     if (scroll) {
         m_marking = true;
         m_files->setCurrentWidget(m_cppView);
         m_cppView->scrollToLine(row.lines.first);
         m_marking = false;
     }
-
     if (QWidget *widget = m_host.control(m_source.form, row.control))
         outlineControl(widget);
+}
+
+void LessonWindow::markControl(int index)
+{
+    m_chosen = index;
+    if (m_controls->currentRow() != index) {
+        m_marking = true;
+        m_controls->setCurrentRow(index);
+        m_marking = false;
+    }
+    const QList<SourcePlace> places =
+        m_source.reading.placesOf(m_source.reading.rows[index].control);
+    markPlaces(m_cppView, places);
+    if (m_headerView)
+        markPlaces(m_headerView, places);
+    listPlaces(places);
+}
+
+void LessonWindow::markPlaces(CodeView *view, const QList<SourcePlace> &places)
+{
+    const SourceFile file = view == m_cppView ? SourceFile::Cpp : SourceFile::Header;
+    QList<int> lines;
+    for (const SourcePlace &place : places)
+        for (int line = place.lines.first; place.file == file && line <= place.lines.last; ++line)
+            lines << line;
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    QList<QTextEdit::ExtraSelection> marks;
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype last = i;
+        while (last + 1 < lines.size() && lines[last + 1] == lines[last] + 1)
+            ++last;
+        marks << markLines(view->document(), {lines[i], lines[last]});
+        i = last + 1;
+    }
+    view->setExtraSelections(marks);
 }
 
 // Putting the cursor on a handler's line, or on a row of the table, chooses
@@ -452,26 +516,26 @@ QString LessonWindow::placeText(const SourcePlace &place) const
         what = QStringLiteral("แถวในตาราง");
         break;
     case PlaceKind::Connection:
-        what = QStringLiteral("เชื่อมกับ ") + place.function;
+        what = QStringLiteral("เชื่อมสัญญาณกับ ") + place.function;
         break;
     case PlaceKind::KeyFilter:
         what = QStringLiteral("ตัวกรองการพิมพ์ ") + place.function;
         break;
     case PlaceKind::Handler:
-        what = QStringLiteral("ตัวจัดการ ") +
+        what = QStringLiteral("ตัวจัดการเหตุการณ์ ") +
                (place.function.isEmpty() ? QStringLiteral("แลมบ์ดา") : place.function);
         break;
     case PlaceKind::Called:
         what = QStringLiteral("เรียก ") + place.function;
         break;
     case PlaceKind::Member:
-        what = QStringLiteral("สมาชิก ") + place.control;
+        what = QStringLiteral("ตัวแปรสมาชิก ") + place.control;
         break;
     case PlaceKind::Read:
-        what = QStringLiteral("อ่านค่าใน ") + place.function;
+        what = QStringLiteral("อ่าน ") + place.control + QStringLiteral(" ใน ") + place.function;
         break;
     case PlaceKind::Write:
-        what = QStringLiteral("เปลี่ยนค่าใน ") + place.function;
+        what = QStringLiteral("เขียน ") + place.control + QStringLiteral(" ใน ") + place.function;
         break;
     }
     return where + linesText(place.lines) + QStringLiteral("  ") + what;

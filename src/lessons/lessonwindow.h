@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class QTextBrowser;
 
 // A sample window's lesson: its title and explanation, its two source files
 // coloured and numbered, and its controls, each of which points to its row
@@ -28,6 +29,8 @@ public:
     const LessonSource &source() const { return m_source; }
     QLabel *titleLabel() const { return m_title; }
     QLabel *explanationLabel() const { return m_explanation; }
+    // The sample's name and the title on its frame.
+    QLabel *windowNameLabel() const { return m_windowName; }
     QListWidget *controlList() const { return m_controls; }
     // The chosen control's places in the code, each of which scrolls to
     // itself when chosen.
@@ -37,9 +40,13 @@ public:
     // chosen, or whoever reads it asks for it.
     CodeView *headerView();
     QLineEdit *findBox() const { return m_findBox; }
+    // The words the lessons use, on a tab beside the sources; F1 shows it.
+    QTextBrowser *glossaryView() const { return m_glossaryPage; }
 
-    // Marks the control's row, its handlers and its member, and outlines it
-    // on its window while that is open; `scroll` brings the row into view.
+    // Marks every place of the control, its row, its connections and
+    // handlers, its member and the lines that read or write it, and
+    // outlines it on its window while that is open; `scroll` brings the row
+    // into view.
     void chooseControl(int index, bool scroll = true);
     // The lines chosenControl() marked in each file.
     QList<int> markedLines(const CodeView *view) const;
@@ -52,6 +59,9 @@ private:
     void setSourceSize(qreal points);
     CodeView *currentView();
     void followCursor();
+    // Chooses the control in the list, marks its places and lists them.
+    void markControl(int index);
+    void markPlaces(CodeView *view, const QList<SourcePlace> &places);
     void listPlaces(const QList<SourcePlace> &places);
     QString placeText(const SourcePlace &place) const;
     void goToPlace();
@@ -59,6 +69,7 @@ private:
     LessonSource m_source;
     const LessonHost &m_host;
     QLabel *m_title;
+    QLabel *m_windowName;
     QLabel *m_explanation;
     QListWidget *m_controls;
     QListWidget *m_places;
@@ -66,6 +77,7 @@ private:
     CodeView *m_cppView;
     QWidget *m_headerPage;
     CodeView *m_headerView = nullptr;
+    QTextBrowser *m_glossaryPage;
     qreal m_sourceSize; // as the keys set both files
     QWidget *m_findBar;
     QLineEdit *m_findBox;

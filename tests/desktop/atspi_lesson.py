@@ -10,14 +10,14 @@ atspi_lesson.py PROGRAM FORM_TITLES SOURCE_FILE"""
 import subprocess
 import sys
 
-from atspi_tree import (Atspi, buttons, descendants, fail, form_titles, menu_of, press,
+from atspi_tree import (Atspi, buttons, descendants, fail, form_titles, lesson_title, menu_of, press,
                         shown_window, wait_for)
 
 FORM = "form8"
 MENU_BUTTON = "8.  โปรแกรมคำนวณเกรด"
 SOURCE_VIEW = "ซอร์สโค้ด form8.cpp"
 CONTROL_LIST = "ตัวควบคุมในหน้าต่าง"
-CONTROL = "Text1  (กล่องข้อความ)"
+CONTROL = "Text1  กล่องข้อความ"
 F1 = 0xFFBE
 WINDOW_ROLES = (Atspi.Role.FRAME, Atspi.Role.WINDOW)
 
@@ -48,7 +48,7 @@ def main():
         # window it opens.
         wait_for("the focus in the grade window", lambda: has_focus(sample))
         Atspi.generate_keyboard_event(F1, None, Atspi.KeySynthType.SYM)
-        title = "บทเรียน: " + titles[FORM]
+        title = lesson_title(source_file)
         lesson = wait_for("the lesson " + title, lambda: shown_window(app, title))
 
         failures = []

@@ -91,6 +91,13 @@ def form_titles(form_titles_program):
     )
 
 
+def lesson_title(source_file):
+    """The title of a sample's lesson window: "บทเรียน: " and the first line
+    of the comment that opens the sample's .cpp."""
+    with open(source_file, encoding="utf-8") as source:
+        return "บทเรียน: " + source.readline().lstrip("/").strip()
+
+
 def menu_captions(form_titles_program):
     """The captions of the menu's buttons, Command1 first, as the menu built
     in form-titles shows them."""

@@ -25,7 +25,8 @@ import argparse
 import os
 import subprocess
 
-from atspi_tree import Atspi, descendants, fail, form_titles, menu_of, shown_window, wait_for
+from atspi_tree import (Atspi, descendants, fail, form_titles, lesson_title, menu_of, shown_window,
+                        wait_for)
 from orca_speech import Orca, clock
 
 GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
@@ -176,8 +177,8 @@ def main():
                   "after the focus moved back, Orca said %s" % spoken)
 
         said = run.press(F1, "F1")
-        lesson_title = "บทเรียน: " + titles["form8"]
-        lesson = wait_for("the lesson", lambda: shown_window(app, lesson_title))
+        title = lesson_title(args.source)
+        lesson = wait_for("the lesson", lambda: shown_window(app, title))
         opened = speech(said)
         for _ in range(8):
             if Run.focused_is(lesson, Atspi.Role.TEXT, SOURCE_VIEW):
@@ -188,7 +189,7 @@ def main():
         with open(args.source, encoding="utf-8") as source:
             first_line = source.readline()
         heard = speech(said)
-        run.check("lesson", lesson_title + " frame." in opened
+        run.check("lesson", title + " frame." in opened
                   and "%s read only text." % SOURCE_VIEW in heard
                   and first_line.strip() + "." in heard,
                   "F1 gave %s, and Tab to the source %s" % (opened, heard))

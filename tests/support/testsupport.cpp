@@ -77,6 +77,12 @@ QString repositoryFile(const QString &form, const QString &suffix)
     return QString::fromUtf8(file.readAll());
 }
 
+QString lessonTitle(const QString &form)
+{
+    const QString firstLine = repositoryFile(form, QStringLiteral(".cpp")).section(u'\n', 0, 0);
+    return QStringLiteral("บทเรียน: ") + firstLine.mid(2).trimmed();
+}
+
 void pressF1(QWidget *window)
 {
     QWidget *focus = QApplication::focusWidget();

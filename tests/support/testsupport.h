@@ -138,6 +138,10 @@ private:
 // A sample's file as the repository holds it, such as ("form8", ".cpp").
 QString repositoryFile(const QString &form, const QString &suffix);
 
+// The title of a sample's lesson window: "บทเรียน: " and the first line of
+// the comment that opens its .cpp.
+QString lessonTitle(const QString &form);
+
 // Presses F1 where a learner's key goes in the window: its focused control.
 void pressF1(QWidget *window);
 

@@ -1,0 +1,68 @@
+#include "glossary.h"
+
+const QList<GlossaryEntry> &glossary()
+{
+    static const QList<GlossaryEntry> entries = {
+        {QStringLiteral("หน้าต่าง"), QStringLiteral("window"),
+         QStringLiteral("โปรแกรมตัวอย่างแต่ละโปรแกรมคือหน้าต่างหนึ่งหน้าต่าง เขียนเป็นคลาสหนึ่งคลาส "
+                        "ชื่อเดียวกับไฟล์ เช่น form8 ในไฟล์ form8.cpp และ form8.h")},
+        {QStringLiteral("ตัวควบคุม"), QStringLiteral("control, widget"),
+         QStringLiteral("ปุ่ม ป้าย กล่องข้อความ และสิ่งอื่นที่อยู่บนหน้าต่าง "
+                        "แต่ละตัวมีชื่อของตัวเอง เช่น Command1 หรือ Text1")},
+        {QStringLiteral("ตารางผังหน้าต่าง"), QStringLiteral("layout table"),
+         QStringLiteral("ข้อมูลที่บอกว่าหน้าต่างมีตัวควบคุมอะไร อยู่ที่ใด ขนาดเท่าใด ข้อความและฟอนต์อะไร "
+                        "แถวแรกเป็นของหน้าต่างเอง แถวต่อไปเป็นของตัวควบคุมทีละตัว")},
+        {QStringLiteral("แถว"), QStringLiteral("row"),
+         QStringLiteral("ข้อมูลของตัวควบคุมหนึ่งตัวในตารางผังหน้าต่าง: ชื่อ ชนิด ข้อความ ตำแหน่ง ขนาด "
+                        "ฟอนต์ สี ตัวเลือก และลำดับ Tab")},
+        {QStringLiteral("ทวิป"), QStringLiteral("twip"),
+         QStringLiteral("หน่วยที่ตารางใช้บอกตำแหน่งและขนาด 15 ทวิปเท่ากับ 1 พิกเซล "
+                        "เช่น 2280 ทวิป ÷ 15 = 152 พิกเซล")},
+        {QStringLiteral("พิกเซล"), QStringLiteral("pixel"),
+         QStringLiteral("จุดหนึ่งจุดบนจอ Qt วางตัวควบคุมด้วยพิกเซล เช่น setGeometry(152, 168, 81, 49)")},
+        {QStringLiteral("พอยต์"), QStringLiteral("point"),
+         QStringLiteral("หน่วยขนาดของฟอนต์ 72 พอยต์เท่ากับ 1 นิ้ว")},
+        {QStringLiteral("คุณสมบัติ"), QStringLiteral("property"),
+         QStringLiteral("ค่าของตัวควบคุมที่อ่านหรือเปลี่ยนได้ เช่น ข้อความ ฟอนต์ หรือสี "
+                        "อ่านด้วยฟังก์ชันอย่าง text() และเปลี่ยนด้วยฟังก์ชันอย่าง setText()")},
+        {QStringLiteral("เหตุการณ์"), QStringLiteral("event"),
+         QStringLiteral("สิ่งที่เกิดกับหน้าต่าง เช่น ผู้ใช้คลิกปุ่ม พิมพ์ตัวอักษร "
+                        "หรือตัวจับเวลาครบเวลา")},
+        {QStringLiteral("สัญญาณ"), QStringLiteral("signal"),
+         QStringLiteral("สิ่งที่ตัวควบคุมของ Qt ส่งออกมาเมื่อเกิดเหตุการณ์ เช่น clicked ของปุ่ม "
+                        "หรือ timeout ของตัวจับเวลา")},
+        {QStringLiteral("ตัวจัดการเหตุการณ์"), QStringLiteral("event handler, slot"),
+         QStringLiteral("ฟังก์ชันของหน้าต่างที่ทำงานเมื่อได้รับสัญญาณ ตั้งชื่อตามตัวควบคุมและเหตุการณ์ "
+                        "เช่น on_Command1_clicked")},
+        {QStringLiteral("เชื่อมสัญญาณกับตัวจัดการเหตุการณ์"), QStringLiteral("connect"),
+         QStringLiteral("คำสั่งในคอนสตรักเตอร์ของหน้าต่าง เช่น connectHandler(...) "
+                        "ที่บอกว่าเมื่อมีสัญญาณนี้ ให้เรียกฟังก์ชันใด")},
+        {QStringLiteral("ตัวแปรสมาชิก"), QStringLiteral("member variable"),
+         QStringLiteral("ตัวแปรในคลาสของหน้าต่างที่ชี้ไปยังตัวควบคุม เขียนไว้ในไฟล์ .h "
+                        "เช่น Text1 ทำให้ตัวจัดการเหตุการณ์เรียก Text1->text() ได้")},
+        {QStringLiteral("ฟังก์ชัน"), QStringLiteral("function"),
+         QStringLiteral("ชุดคำสั่งที่มีชื่อ เรียกใช้ได้จากที่อื่น ตัวจัดการเหตุการณ์ก็เป็นฟังก์ชันหนึ่ง")},
+        {QStringLiteral("อ่าน และ เขียน"), QStringLiteral("read, write"),
+         QStringLiteral("บรรทัดที่อ่านค่าของตัวควบคุม เช่น Text1->text() "
+                        "และบรรทัดที่เปลี่ยนค่า เช่น Label3->setText(...)")},
+        {QStringLiteral("ตัวกรองการพิมพ์"), QStringLiteral("key filter"),
+         QStringLiteral("ฟังก์ชันที่ตรวจตัวอักษรทีละตัวก่อนเข้าไปในกล่องข้อความ "
+                        "และทิ้งตัวที่ไม่รับ")},
+        {QStringLiteral("ตัวจับเวลา"), QStringLiteral("timer"),
+         QStringLiteral("ตัวควบคุมที่มองไม่เห็น ส่งสัญญาณทุกช่วงเวลาที่กำหนด เช่น ทุก 700 มิลลิวินาที")},
+        {QStringLiteral("กล่องแจ้งข้อความ"), QStringLiteral("message box"),
+         QStringLiteral("หน้าต่างเล็กที่แจ้งข้อความหรือถามคำถาม และรอจนผู้ใช้กดปุ่ม "
+                        "ไม่ใช่กล่องข้อความ ซึ่งเป็นช่องให้พิมพ์")},
+    };
+    return entries;
+}
+
+QString glossaryHtml()
+{
+    QString html;
+    for (const GlossaryEntry &entry : glossary())
+        html += QStringLiteral("<p><b>%1</b> (%2)<br>%3</p>")
+                    .arg(entry.term.toHtmlEscaped(), entry.english.toHtmlEscaped(),
+                         entry.meaning.toHtmlEscaped());
+    return html;
+}
