@@ -177,11 +177,13 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     QCOMPARE(lesson->cppView()->toPlainText(), cpp);
     QCOMPARE(lesson->headerView()->toPlainText(), repositoryFile(form, ".h"));
 
+    // A list item's further lines are indented in the comment; the lesson
+    // shows every line without its indent.
     QStringList comment;
     for (const QString &line : cpp.split(u'\n')) {
         if (!line.startsWith(u"//"))
             break;
-        comment << line.mid(3);
+        comment << line.mid(2).trimmed();
     }
     QCOMPARE(lesson->titleLabel()->text(), comment.first());
     QCOMPARE(comment.at(1), QString());
@@ -573,7 +575,7 @@ void TestLessons::sourceKeys()
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), u"// เครื่องคิดเลขบวก ลบ คูณ หาร");
+    QCOMPARE(QApplication::clipboard()->text(), u"// โปรแกรมคิดเลข บวก ลบ คูณ หาร");
 
     // Ctrl+plus and Ctrl+minus change the size of the text.
     const qreal size = view->font().pointSizeF();
