@@ -176,11 +176,13 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     QCOMPARE(lesson->cppView()->toPlainText(), cpp);
     QCOMPARE(lesson->headerView()->toPlainText(), repositoryFile(form, ".h"));
 
+    // A list item's further lines are indented in the comment; the lesson
+    // shows every line without its indent.
     QStringList comment;
     for (const QString &line : cpp.split(u'\n')) {
         if (!line.startsWith(u"//"))
             break;
-        comment << line.mid(3);
+        comment << line.mid(2).trimmed();
     }
     // Titled by the lesson, and naming the window it is of.
     QVERIFY(!comment.first().isEmpty());
@@ -586,7 +588,7 @@ void TestLessons::sourceKeys()
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), u"// เครื่องคิดเลขบวก ลบ คูณ หาร");
+    QCOMPARE(QApplication::clipboard()->text(), u"// โปรแกรมคิดเลข บวก ลบ คูณ หาร");
 
     // Ctrl+plus and Ctrl+minus change the size of the text.
     const qreal size = view->font().pointSizeF();

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-// The sales-tax calculator: 7 % tax on the price in Text2, and a two-line
-// summary of the product and its price with tax.
+// โปรแกรมคำนวณภาษี: ภาษีร้อยละ 7 ของราคาใน Text2 และสรุปสองบรรทัด
+// ชื่อสินค้ากับราคารวมภาษี
 class Form11 : public Form
 {
 public:

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-// The multiplication table: twelve lines for the number in Text1, written
-// into the read-only box Text2.
+// สูตรคูณ: สิบสองบรรทัดของตัวเลขใน Text1 เขียนลงในกล่องข้อความ Text2
+// ซึ่งอ่านได้อย่างเดียว
 class form10 : public Form
 {
 public:

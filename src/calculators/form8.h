@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The grade calculator: a score of at most three digits and points becomes
-// a letter grade, or a prompt when it is missing or out of the bands.
+// โปรแกรมคำนวณเกรด: คะแนนที่เป็นตัวเลขและจุดไม่เกินสามตัวกลายเป็นเกรด
+// หรือเป็นข้อความบอกให้กรอกใหม่ เมื่อไม่ได้กรอกหรือคะแนนอยู่นอกช่วง
 class form8 : public Form
 {
 public:

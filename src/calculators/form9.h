@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The four-function calculator: Text1 is always the left operand, and a
-// clock in the corner shows the time from the first tick on.
+// เครื่องคิดเลขบวก ลบ คูณ หาร: Text1 เป็นตัวตั้งทางซ้ายเสมอ และนาฬิกาที่มุม
+// แสดงเวลาตั้งแต่ตัวจับเวลาส่งสัญญาณครั้งแรก
 class form9 : public Form
 {
 public:

@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 
-// The log-in greeting: a first name and a surname, read back in a message
-// box when the button is pressed.
+// หน้าต่างเข้าสู่ระบบ: ชื่อและนามสกุลที่พิมพ์ กลับมาแสดงในกล่องแจ้งข้อความ
+// เมื่อคลิกปุ่ม
 class form1 : public Form
 {
 public:

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// A name written into a large label by the pencil button; the pie-chart
-// button starts again with an empty label and an empty name.
+// ปุ่มรูปดินสอเขียนชื่อลงในป้ายตัวใหญ่ ปุ่มรูปแผนภูมิเริ่มใหม่
+// โดยล้างทั้งป้ายและชื่อ
 class form2 : public Form
 {
 public:

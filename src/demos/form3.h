@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-// Bold or italic from a group of two option buttons. The two check boxes
-// beside them are only there to be compared with and change nothing.
+// ตัวหนาหรือตัวเอียงจากปุ่มตัวเลือกสองปุ่มในกลุ่มเดียวกัน กล่องกาเครื่องหมาย
+// สองกล่องข้าง ๆ มีไว้ให้เปรียบเทียบเท่านั้น และไม่เปลี่ยนอะไร
 class form3 : public Form
 {
 public:

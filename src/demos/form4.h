@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
-// Bold and italic from two check boxes, each switching its own flag.
+// ตัวหนาและตัวเอียงจากกล่องกาเครื่องหมายสองกล่อง แต่ละกล่องสลับเฉพาะแบบของตัวเอง
 class form4 : public Form
 {
 public:

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-// A list of the days and a combo box of months: a pick in either copies
-// the entry into the label beside it.
+// กล่องรายการวันและกล่องคอมโบเดือน: เลือกรายการในกล่องใด ข้อความของรายการนั้น
+// ไปแสดงในป้ายข้าง ๆ กล่อง
 class form5 : public Form
 {
 public:

@@ -5,7 +5,7 @@
 #include "values.h"
 #include <QLabel>
 
-// A clock that shows the time of day, rewritten on every tick of its timer.
+// นาฬิกาที่แสดงเวลาของวัน เขียนใหม่ทุกครั้งที่ตัวจับเวลาส่งสัญญาณ
 class form6 : public Form
 {
 public:

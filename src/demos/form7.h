@@ -2,7 +2,7 @@
 
 #include "form.h"
 
-// A button that shows a question box; the answer is not used.
+// ปุ่มที่เปิดกล่องแจ้งข้อความคำถาม โดยไม่ได้ใช้คำตอบ
 class form7 : public Form
 {
 public:

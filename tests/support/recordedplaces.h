@@ -2,7 +2,7 @@
 
 // The places the lessons give for the eleven window files, as recorded in
 // tests/data/lesson-places.txt, one a line:
-//   form8 Text1 key-filter form8.cpp:67 keepScoreCharacters
+//   form8 Text1 key-filter form8.cpp:81 keepScoreCharacters
 // A change to a window file that moves its lines changes the record, and
 // the difference shows what a learner will see differently.
 
