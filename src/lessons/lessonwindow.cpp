@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabBar>
@@ -247,11 +248,24 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     titleRow->addStretch();
     titleRow->addWidget(closeHint);
 
+    // The explanation scrolls in a pane of its own above the code, which a
+    // long one would otherwise push off the window; dragging the bar between
+    // them gives either more room.
+    auto *explanationArea = new QScrollArea(this);
+    explanationArea->setWidget(m_explanation);
+    explanationArea->setWidgetResizable(true);
+    explanationArea->setFrameShape(QFrame::NoFrame);
+    explanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reading = new QSplitter(Qt::Vertical, this);
+    m_reading->addWidget(explanationArea);
+    m_reading->addWidget(splitter);
+    m_reading->setStretchFactor(1, 1);
+    m_reading->setChildrenCollapsible(false);
+
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(titleRow);
-    layout->addWidget(m_explanation);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_reading, 1);
     layout->addWidget(m_findBar);
     setCentralWidget(page);
     resize(ReadingSize);
@@ -326,6 +340,19 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_files->tabBar(), m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
     setTabOrder(m_glossaryPage, m_findBox);
+}
+
+// The explanation gets the room it needs, up to a quarter of the window;
+// the code gets the rest. Once, when the window first has its size.
+void LessonWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_readingSized)
+        return;
+    m_readingSized = true;
+    const int total = m_reading->height() - m_reading->handleWidth();
+    const int explanation = qMin(m_explanation->heightForWidth(m_explanation->width()), total / 4);
+    m_reading->setSizes({explanation, total - explanation});
 }
 
 CodeView *LessonWindow::headerView()

@@ -10,6 +10,7 @@ class CppHighlighter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 
@@ -52,6 +53,9 @@ public:
     QList<int> markedLines(const CodeView *view) const;
     int chosenControl() const { return m_chosen; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showFindBar();
     void findNext();
@@ -71,6 +75,8 @@ private:
     QLabel *m_title;
     QLabel *m_windowName;
     QLabel *m_explanation;
+    QSplitter *m_reading; // the explanation over the lists and the code
+    bool m_readingSized = false;
     QListWidget *m_controls;
     QListWidget *m_places;
     QTabWidget *m_files;

@@ -30,7 +30,10 @@ ProseLabel::ProseLabel(const QList<LessonParagraph> &paragraphs, QWidget *parent
         layout->setCacheEnabled(true);
         m_blocks.push_back({std::move(layout), paragraph.listItem});
     }
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // Asked of the policy, not of hasHeightForWidth(), by a scroll area.
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 qreal ProseLabel::indent() const
