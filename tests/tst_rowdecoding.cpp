@@ -77,8 +77,13 @@ void TestRowDecoding::decodes_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<DecodedRow>("expected");
 
-    const DecodedRow label{.name = u"Label1"_s, .kind = Kind::Label, .caption = u"x"_s,
-                           .left = 1, .top = 2, .width = 3, .height = 4};
+    const DecodedRow label{.name = u"Label1"_s,
+                           .kind = Kind::Label,
+                           .caption = u"x"_s,
+                           .left = 1,
+                           .top = 2,
+                           .width = 3,
+                           .height = 4};
     QTest::newRow("the seven fields always written")
         << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4},)"_s << label;
 
@@ -206,9 +211,11 @@ void TestRowDecoding::refuses_data()
     QTest::newRow("a place an expression") << uR"({"Label1", Kind::Label, "x", 1 + 2, 2, 3, 4},)"_s;
     QTest::newRow("a place beyond an int")
         << uR"({"Label1", Kind::Label, "x", 0x100000000, 2, 3, 4},)"_s;
-    QTest::newRow("a caption that is a name") << uR"({"Label1", Kind::Label, caption, 1, 2, 3, 4},)"_s;
+    QTest::newRow("a caption that is a name")
+        << uR"({"Label1", Kind::Label, caption, 1, 2, 3, 4},)"_s;
     QTest::newRow("a null caption") << uR"({"Label1", Kind::Label, nullptr, 1, 2, 3, 4},)"_s;
-    QTest::newRow("an unknown style") << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {12, Thin}},)"_s;
+    QTest::newRow("an unknown style")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {12, Thin}},)"_s;
     QTest::newRow("a font not braced") << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, 12},)"_s;
     QTest::newRow("a font's member unknown")
         << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {.size = 12}},)"_s;
@@ -231,8 +238,7 @@ void TestRowDecoding::refuses_data()
     QTest::newRow("a designator without a value")
         << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.interval = }},)"_s;
     QTest::newRow("a braced place") << uR"({"Label1", Kind::Label, "x", {1}, 2, 3, 4},)"_s;
-    QTest::newRow("a bracket in a place")
-        << uR"({"Label1", Kind::Label, "x", 1, (2), 3, 4},)"_s;
+    QTest::newRow("a bracket in a place") << uR"({"Label1", Kind::Label, "x", 1, (2), 3, 4},)"_s;
 }
 
 void TestRowDecoding::refuses()

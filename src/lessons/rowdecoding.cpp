@@ -41,14 +41,12 @@ public:
 private:
     QStringView at(qsizetype i) const
     {
-        return i < m_pieces.size()
-                   ? QStringView(m_text).mid(m_pieces[i].start, m_pieces[i].length)
-                   : QStringView();
+        return i < m_pieces.size() ? QStringView(m_text).mid(m_pieces[i].start, m_pieces[i].length)
+                                   : QStringView();
     }
     bool is(qsizetype i, QStringView spelling) const
     {
-        return i < m_pieces.size() && m_pieces[i].kind == Lexeme::Punctuation &&
-               at(i) == spelling;
+        return i < m_pieces.size() && m_pieces[i].kind == Lexeme::Punctuation && at(i) == spelling;
     }
 
     std::optional<Value> parseValue()
