@@ -1,0 +1,27 @@
+#pragma once
+
+#include "windowreading.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+// One row of a window's layout table explained: its fields by name, in
+// Thai, a swatch beside each colour, and under them the plain Qt statements
+// that build the same control by hand, in the code face, to select and copy.
+// Nothing of it is made until the first row is shown.
+class RowPanel : public QWidget
+{
+public:
+    explicit RowPanel(QWidget *parent = nullptr);
+
+    void showRow(const TableRow &row);
+    void clear();
+
+private:
+    void makeParts();
+
+    QLabel *m_fields = nullptr;
+    QPlainTextEdit *m_statements = nullptr;
+};
