@@ -2,26 +2,12 @@
 // values out, or nothing for a row that cannot be read.
 
 #include "rowdecoding.h"
+#include "tablerow.h"
 #include "testsupport.h"
 
 #include <QTest>
 
 namespace {
-
-// The row as the reader finds it in a window's table.
-TableRow tableRow(const QString &row)
-{
-    const QString table = uR"(const Layout layoutTable = {
-    {"form1", "Form1", System, System, 1, 2},
-    {
-        %1
-    },
-};)"_s.arg(row);
-    const WindowReading reading = readWindow(table, QString());
-    if (reading.rows.size() != 1)
-        qFatal("the reader found %d rows in %s", int(reading.rows.size()), qPrintable(row));
-    return reading.rows.first();
-}
 
 QString optionalText(const std::optional<Colour> &colour)
 {

@@ -5,6 +5,7 @@
 #include "rowdescription.h"
 #include "rowpanel.h"
 #include "rowstatements.h"
+#include "tablerow.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -16,20 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TableRow tableRow(const QString &row)
-{
-    const QString table = uR"(const Layout layoutTable = {
-    {"form1", "Form1", System, System, 1, 2},
-    {
-        %1
-    },
-};)"_s.arg(row);
-    const WindowReading reading = readWindow(table, QString());
-    if (reading.rows.size() != 1)
-        qFatal("the reader found %d rows in %s", int(reading.rows.size()), qPrintable(row));
-    return reading.rows.first();
-}
 
 DecodedRow decoded(const QString &row)
 {
