@@ -1,5 +1,7 @@
 #include "handwritten.h"
 
+#include "handshape.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,37 +199,6 @@ void clock(QWidget *window, const char *name)
     timer->start();
 }
 
-// A rectangle drawn in the window: filled and rounded, or an outline.
-class Shape : public QWidget
-{
-public:
-    Shape(QWidget *parent, QColor fill, Qt::PenStyle outline, int width)
-        : QWidget(parent), m_fill(fill), m_outline(outline), m_width(width)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::black, m_width, m_outline));
-        const QRectF area =
-            QRectF(rect()).adjusted(m_width / 2.0, m_width / 2.0, -m_width / 2.0, -m_width / 2.0);
-        if (m_fill.isValid()) {
-            painter.setBrush(m_fill);
-            painter.drawRoundedRect(area, 8, 8);
-        } else {
-            painter.drawRect(area);
-        }
-    }
-
-private:
-    QColor m_fill;
-    Qt::PenStyle m_outline;
-    int m_width;
-};
-
 void tabOrder(std::initializer_list<QWidget *> order)
 {
     QWidget *previous = nullptr;
@@ -403,7 +374,7 @@ QWidget *form8()
     textColour(label4, 0x00FFFFFF);
     font(seeThrough(label(w, "Label2", "คุณได้เกรด :: ", 600, 3960, 1575, 615)), 14.25);
     font(seeThrough(label(w, "Label1", "กรอกคะแนน", 2040, 1560, 1695, 495)), 14.25);
-    place(new Shape(w, colour(0x8000000D), Qt::SolidLine, 1), "Shape1", 1680, 120, 4455, 1095)
+    place(new Shape(w, colour(0x8000000D), Qt::SolidLine, 1, true), "Shape1", 1680, 120, 4455, 1095)
         ->lower();
     tabOrder({text1, command2, command3, command1});
     return w;

@@ -54,27 +54,32 @@ QString text(int value)
     return QString::number(value);
 }
 
-// One control, or the window itself, of one form.
-struct Where
+// The first difference found between the program's window and the
+// hand-written one, naming the form, the control and the field.
+class Comparison
 {
-    const QString &form;
-    QString control;
+public:
+    explicit Comparison(const QString &form) : m_form(form) {}
+
+    template <typename T>
+    void same(const QString &control, const char *field, const T &program, const T &byHand)
+    {
+        if (program != byHand)
+            differ(control, QStringLiteral("the hand-written %1 differs from the program's:\n"
+                                           "  program:      %2\n  hand-written: %3")
+                                .arg(QLatin1String(field), text(program), text(byHand)));
+    }
+    void differ(const QString &control, const QString &what)
+    {
+        if (m_first.isEmpty())
+            m_first = QStringLiteral("%1, %2: %3").arg(m_form, control, what);
+    }
+    const QString &first() const { return m_first; }
+
+private:
+    const QString &m_form;
+    QString m_first;
 };
-
-[[noreturn]] void fail(const Where &where, const QString &what)
-{
-    qFatal("bench_forms: %s, %s: %s", qPrintable(where.form), qPrintable(where.control),
-           qPrintable(what));
-}
-
-template <typename T>
-void same(const Where &where, const char *field, const T &program, const T &byHand)
-{
-    if (program != byHand)
-        fail(where, QStringLiteral("the hand-written %1 differs from the program's:\n"
-                                   "  program:      %2\n  hand-written: %3")
-                        .arg(QLatin1String(field), text(program), text(byHand)));
-}
 
 bool isControl(const QObject *object)
 {
@@ -183,48 +188,86 @@ QFont fittedFont(const QWidget *control)
     return font;
 }
 
-void sameControl(const Where &where, const QObject *program, const QObject *byHand)
+// The colours the control is drawn in, by the palette roles its kind draws
+// with: the background where it fills one, and the text.
+QString drawnColours(const QWidget *control)
 {
-    same(where, "kind", kindOf(program), kindOf(byHand));
-    same(where, "caption", captionOf(program), captionOf(byHand));
-    same(where, "items", itemsOf(program), itemsOf(byHand));
+    QPalette::ColorRole background = QPalette::Window;
+    QPalette::ColorRole text = QPalette::WindowText;
+    bool filled = control->autoFillBackground();
+    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+        qobject_cast<const QComboBox *>(control) || qobject_cast<const QListWidget *>(control)) {
+        background = QPalette::Base;
+        text = QPalette::Text;
+        filled = true;
+    } else if (qobject_cast<const QPushButton *>(control) ||
+               qobject_cast<const QToolButton *>(control)) {
+        background = QPalette::Button;
+        text = QPalette::ButtonText;
+        filled = true;
+    }
+    const QPalette &palette = control->palette();
+    return QStringLiteral("%1 on %2")
+        .arg(palette.color(text).name(),
+             filled ? palette.color(background).name() : QStringLiteral("nothing"));
+}
+
+void sameControl(Comparison &comparison, const QString &name, const QObject *program,
+                 const QObject *byHand)
+{
+    comparison.same(name, "kind", kindOf(program), kindOf(byHand));
+    comparison.same(name, "caption", captionOf(program), captionOf(byHand));
+    comparison.same(name, "items", itemsOf(program), itemsOf(byHand));
     if (auto *timer = qobject_cast<const QTimer *>(program)) {
-        same(where, "interval", timer->interval(), static_cast<const QTimer *>(byHand)->interval());
+        comparison.same(name, "interval", timer->interval(),
+                        static_cast<const QTimer *>(byHand)->interval());
         return;
     }
     auto *shown = static_cast<const QWidget *>(program);
     auto *written = static_cast<const QWidget *>(byHand);
-    same(where, "parent", shown->parentWidget()->objectName(),
-         written->parentWidget()->objectName());
-    same(where, "geometry", shown->geometry(), written->geometry());
-    same(where, "font", drawnFont(shown->font()), drawnFont(fittedFont(written)));
+    comparison.same(name, "parent", shown->parentWidget()->objectName(),
+                    written->parentWidget()->objectName());
+    comparison.same(name, "geometry", shown->geometry(), written->geometry());
+    comparison.same(name, "font", drawnFont(shown->font()), drawnFont(fittedFont(written)));
+    comparison.same(name, "colours", drawnColours(shown), drawnColours(written));
     if (auto *label = qobject_cast<const QLabel *>(shown))
-        same(where, "word wrap", label->wordWrap(),
-             static_cast<const QLabel *>(written)->wordWrap());
+        comparison.same(name, "word wrap", label->wordWrap(),
+                        static_cast<const QLabel *>(written)->wordWrap());
 }
 
 } // namespace
 
-void requireSameAsProgram(const QString &form, const QWidget *program, QWidget *byHand)
+QString differenceFromProgram(const QString &form, const QWidget *program, QWidget *byHand)
 {
-    const Where window{form, QStringLiteral("the window")};
-    same(window, "title", program->windowTitle(), byHand->windowTitle());
-    same(window, "size", program->size(), byHand->size());
+    Comparison comparison(form);
+    const QString window = QStringLiteral("the window");
+    comparison.same(window, "title", program->windowTitle(), byHand->windowTitle());
+    comparison.same(window, "size", program->size(), byHand->size());
     // A window its table places; the window system places the others.
     if (byHand->testAttribute(Qt::WA_Moved)) {
         keepOnScreen(byHand, program->screen());
-        same(window, "place", program->geometry().topLeft(), byHand->geometry().topLeft());
+        comparison.same(window, "place", program->geometry().topLeft(),
+                        byHand->geometry().topLeft());
     }
 
     const QMap<QString, QObject *> shown = controlsOf(program);
     const QMap<QString, QObject *> written = controlsOf(byHand);
     for (auto control = shown.cbegin(); control != shown.cend(); ++control) {
-        const Where where{form, control.key()};
         if (!written.contains(control.key()))
-            fail(where, QStringLiteral("the hand-written window has no such control"));
-        sameControl(where, control.value(), written.value(control.key()));
+            comparison.differ(control.key(),
+                              QStringLiteral("the hand-written window has no such control"));
+        else
+            sameControl(comparison, control.key(), control.value(), written.value(control.key()));
     }
     for (const QString &name : written.keys())
         if (!shown.contains(name))
-            fail(Where{form, name}, QStringLiteral("the program's window has no such control"));
+            comparison.differ(name, QStringLiteral("the program's window has no such control"));
+    return comparison.first();
+}
+
+void requireSameAsProgram(const QString &form, const QWidget *program, QWidget *byHand)
+{
+    const QString difference = differenceFromProgram(form, program, byHand);
+    if (!difference.isEmpty())
+        qFatal("bench_forms: %s", qPrintable(difference));
 }

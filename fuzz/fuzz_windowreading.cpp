@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the reading of a window's files and to the
 // colouring of its lines, and checks what the lesson relies on: every place
-// lies within its file and belongs to a row of the table, and every
+// lies within its file and belongs to a row of the table, a row read back
+// into values keeps the name and caption the reader found, and every
 // coloured token lies within its line, in order.
 //
 // The bytes up to the first zero byte are the .cpp, the rest the header,
 // both read as UTF-8. The window files themselves are the seeds.
 
 #include "cpptokens.h"
+#include "rowdecoding.h"
 #include "windowreading.h"
 
 #include <cstdint>
@@ -72,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     row.lines.last <= cppLines.size(),
                 "a row lies outside the .cpp");
         controls << row.control;
+        if (const std::optional<DecodedRow> decoded = decodeRow(row))
+            require(decoded->name == row.control && decoded->caption == row.caption,
+                    "a decoded row differs from its reading");
     }
     for (const SourcePlace &place : reading.places) {
         const qsizetype count =

@@ -274,3 +274,23 @@ QList<Token> classifyLine(QStringView line, LineState start, LineState *end)
     *end = scanner.endsInComment() ? LineState::InComment : LineState::Code;
     return tokens;
 }
+
+QString stringLiteralValue(QStringView literal)
+{
+    const qsizetype open = literal.indexOf(u'"');
+    if (open < 0)
+        return {};
+    QStringView inside = literal.mid(open + 1);
+    if (inside.endsWith(u'"'))
+        inside.chop(1);
+    QString value;
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        if (inside[i] != u'\\' || i + 1 == inside.size()) {
+            value += inside[i];
+            continue;
+        }
+        const QChar escaped = inside[++i];
+        value += escaped == u'n' ? QChar(u'\n') : escaped == u't' ? QChar(u'\t') : escaped;
+    }
+    return value;
+}

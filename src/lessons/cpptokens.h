@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 // What a piece of C++ source is, as the scanner reads it. Blanks and line
@@ -29,6 +30,10 @@ struct Lexed
 // any text gives an answer: an unclosed literal ends with its line, an
 // unclosed comment with the text.
 QList<Lexed> lexText(QStringView text);
+
+// What a string literal holds: its prefix and quotes gone, its escapes
+// undone.
+QString stringLiteralValue(QStringView literal);
 
 // Whether the character ends a line, as QTextDocument breaks its blocks: a
 // line feed, a carriage return (alone or before a line feed), or Unicode's

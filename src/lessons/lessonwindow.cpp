@@ -4,8 +4,11 @@
 #include "cpphighlighter.h"
 #include "glossary.h"
 #include "hintinglist.h"
+#include "lessonfonts.h"
 #include "outline.h"
 #include "proselabel.h"
+#include "rowdescription.h"
+#include "rowpanel.h"
 #include "statictextdelegate.h"
 #include "statictextlabel.h"
 
@@ -23,37 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont codeFont()
-{
-    // Tlwg Typo has the Thai glyphs that most monospaced faces lack, so the
-    // captions in the table keep their columns, and it sets a Thai vowel or
-    // tone mark on its letter; Tlwg Mono, from the same family, gives each
-    // mark a column of its own, beside the letter it belongs to.
-    QFont font(QStringLiteral("Tlwg Typo"));
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    font.setPointSize(11);
-    // Unhinted glyphs are drawn straight from their outlines: the first
-    // lesson of a run draws every glyph of the face for the first time, and
-    // hinting each one took a fifth of its opening.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-// The face of the lesson's prose, its lists and its own labels: a Thai text
-// face of the same family as the source's, drawn at its natural widths,
-// where a monospaced face spreads Thai letters apart. It is the face the
-// samples' Thai is drawn in, so a lesson opened beside a painted sample
-// finds it loaded.
-QFont proseFont()
-{
-    QFont font(QStringLiteral("Loma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(11);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent)
 {
@@ -82,34 +54,6 @@ QTextEdit::ExtraSelection markLines(QTextDocument *document, const LineRange &li
     return mark;
 }
 
-// The Thai name of a kind of control, as the lesson lists it.
-QString kindName(Kind kind)
-{
-    switch (kind) {
-    case Kind::CommandButton:
-        return QStringLiteral("ปุ่ม");
-    case Kind::Label:
-        return QStringLiteral("ป้าย");
-    case Kind::TextBox:
-        return QStringLiteral("กล่องข้อความ");
-    case Kind::CheckBox:
-        return QStringLiteral("กล่องกาเครื่องหมาย");
-    case Kind::OptionButton:
-        return QStringLiteral("ปุ่มตัวเลือก");
-    case Kind::ComboBox:
-        return QStringLiteral("กล่องคอมโบ");
-    case Kind::ListBox:
-        return QStringLiteral("กล่องรายการ");
-    case Kind::Frame:
-        return QStringLiteral("กรอบ");
-    case Kind::Shape:
-        return QStringLiteral("รูปทรง");
-    case Kind::Timer:
-        return QStringLiteral("ตัวจับเวลา");
-    }
-    return {};
-}
-
 // The places that choose their control when the cursor is put on them.
 bool leadsToControl(const SourcePlace &place)
 {
@@ -129,7 +73,7 @@ const QString NotFound = QStringLiteral("ไม่พบ");
 // the learner sees on the sample, where it has one.
 QString controlEntry(const TableRow &row)
 {
-    QString entry = row.control + QStringLiteral("  ") + kindName(row.kind);
+    QString entry = row.control + QStringLiteral("  ") + thaiKindName(row.kind);
     const QString caption = row.caption.simplified();
     if (!caption.isEmpty())
         entry += QStringLiteral(" \"") + caption + u'"';
@@ -225,11 +169,14 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     leftLayout->addWidget(m_controls, 3);
     leftLayout->addWidget(placesLabel);
     leftLayout->addWidget(m_places, 2);
+    // The chosen control's row decoded, beside the source that holds it.
+    m_rowPanel = new RowPanel(this);
     auto *splitter = new QSplitter(this);
     splitter->addWidget(left);
     splitter->addWidget(m_files);
+    splitter->addWidget(m_rowPanel);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 660});
+    splitter->setSizes({270, 560, 350});
 
     // Quiet, in the title's row, where it takes no room from the source.
     auto *closeHint = new StaticTextLabel(
@@ -473,6 +420,7 @@ void LessonWindow::markControl(int index)
     if (m_headerView)
         markPlaces(m_headerView, places);
     listPlaces(places);
+    m_rowPanel->showRow(m_source.reading.rows[index]);
 }
 
 void LessonWindow::markPlaces(CodeView *view, const QList<SourcePlace> &places)

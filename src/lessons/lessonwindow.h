@@ -13,6 +13,7 @@ class QListWidget;
 class QSplitter;
 class QTabWidget;
 class QTextBrowser;
+class RowPanel;
 
 // A sample window's lesson: its title and explanation, its two source files
 // coloured and numbered, and its controls, each of which points to its row
@@ -25,7 +26,7 @@ public:
     LessonWindow(LessonSource source, const LessonHost &host);
 
     // The size a lesson opens at on a screen with room for it.
-    static constexpr QSize ReadingSize{960, 680};
+    static constexpr QSize ReadingSize{1180, 760};
 
     const LessonSource &source() const { return m_source; }
     QLabel *titleLabel() const { return m_title; }
@@ -33,6 +34,9 @@ public:
     // The sample's name and the title on its frame.
     QLabel *windowNameLabel() const { return m_windowName; }
     QListWidget *controlList() const { return m_controls; }
+    // The chosen control's row, its fields by name and the Qt statements
+    // that build it by hand.
+    RowPanel *rowPanel() const { return m_rowPanel; }
     // The chosen control's places in the code, each of which scrolls to
     // itself when chosen.
     QListWidget *placeList() const { return m_places; }
@@ -84,6 +88,7 @@ private:
     QWidget *m_headerPage;
     CodeView *m_headerView = nullptr;
     QTextBrowser *m_glossaryPage;
+    RowPanel *m_rowPanel;
     qreal m_sourceSize; // as the keys set both files
     QWidget *m_findBar;
     QLineEdit *m_findBox;

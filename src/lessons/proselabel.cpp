@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QTextOption>
+#include <QTextBoundaryFinder>
 #include <QtMath>
 
 namespace {
@@ -22,18 +22,55 @@ QString plainText(const QList<LessonParagraph> &paragraphs)
 ProseLabel::ProseLabel(const QList<LessonParagraph> &paragraphs, QWidget *parent)
     : QLabel(plainText(paragraphs), parent)
 {
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    for (const LessonParagraph &paragraph : paragraphs) {
-        auto layout = std::make_unique<QTextLayout>(paragraph.text, font());
-        layout->setTextOption(wrapping);
-        layout->setCacheEnabled(true);
-        m_blocks.push_back({std::move(layout), paragraph.listItem});
-    }
+    for (const LessonParagraph &paragraph : paragraphs)
+        m_paragraphs.push_back({paragraph.text, paragraph.listItem});
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     // Asked of the policy, not of hasHeightForWidth(), by a scroll area.
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+void ProseLabel::shape() const
+{
+    if (m_shaped)
+        return;
+    m_shaped = true;
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    m_lineHeight = 0;
+    for (Paragraph &paragraph : m_paragraphs) {
+        paragraph.shaped = std::make_unique<QTextLayout>(paragraph.text, font());
+        paragraph.shaped->setTextOption(oneLine);
+        paragraph.shaped->setCacheEnabled(true);
+        paragraph.shaped->beginLayout();
+        QTextLine line = paragraph.shaped->createLine();
+        paragraph.shaped->endLayout();
+        if (!line.isValid())
+            continue;
+        m_lineHeight = qMax(m_lineHeight, line.height());
+        m_ascent = qMax(m_ascent, line.ascent());
+        // Where Qt would let a line break: after the blank between Thai
+        // phrases, and between Thai words, which its word breaker finds.
+        paragraph.breaks = {0};
+        paragraph.xs = {0};
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph.text);
+        for (int at = finder.toNextBoundary(); at > 0 && at < paragraph.text.size();
+             at = finder.toNextBoundary()) {
+            paragraph.breaks << at;
+            paragraph.xs << line.cursorToX(at);
+        }
+        // Where each piece's ink ends: the blanks after it may run past the
+        // edge, as they do in any wrapped text.
+        const int pieces = int(paragraph.breaks.size());
+        for (int piece = 0; piece < pieces; ++piece) {
+            int end = piece + 1 < pieces ? paragraph.breaks[piece + 1] : int(paragraph.text.size());
+            while (end > paragraph.breaks[piece] && paragraph.text.at(end - 1).isSpace())
+                --end;
+            paragraph.inkEnds << line.cursorToX(end);
+        }
+    }
+    if (m_lineHeight == 0)
+        m_lineHeight = QFontMetricsF(font()).height();
 }
 
 qreal ProseLabel::indent() const
@@ -51,22 +88,30 @@ qreal ProseLabel::layOut(qreal width) const
     width = qMax(width, indent() * 2);
     if (width == m_laidOutWidth)
         return m_height;
+    shape();
     m_laidOutWidth = width;
     qreal y = 0;
     bool first = true;
-    for (const Block &block : m_blocks) {
-        if (!first && !block.listItem)
+    for (Paragraph &paragraph : m_paragraphs) {
+        if (!first && !paragraph.listItem)
             y += paragraphGap();
         first = false;
-        const qreal left = block.listItem ? indent() : 0;
-        QTextLayout &layout = *block.layout;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width - left);
-            line.setPosition(QPointF(left, y));
-            y += line.height();
+        const qreal left = paragraph.listItem ? indent() : 0;
+        const qreal room = width - left;
+        paragraph.lines.clear();
+        // Each line takes as many pieces as fit; a piece wider than the
+        // whole line goes on one of its own.
+        const int pieces = int(paragraph.breaks.size());
+        for (int start = 0; start < pieces;) {
+            int end = start + 1;
+            while (end < pieces && paragraph.inkEnds[end] - paragraph.xs[start] <= room)
+                ++end;
+            const int from = paragraph.breaks[start];
+            const int to = end < pieces ? paragraph.breaks[end] : int(paragraph.text.size());
+            paragraph.lines.push_back({from, to - from, paragraph.xs[start], y, left});
+            y += m_lineHeight;
+            start = end;
         }
-        layout.endLayout();
     }
     m_height = y;
     return y;
@@ -81,16 +126,26 @@ int ProseLabel::heightForWidth(int width) const
 
 // Eighty characters wide, the most a line of prose reads well at; the
 // layout gives the label the width there is and asks heightForWidth() for
-// the height, so the hints break no lines of their own but reuse the last.
+// the height.
 QSize ProseLabel::sizeHint() const
 {
     const int width = fontMetrics().averageCharWidth() * 80;
-    return {width, m_laidOutWidth < 0 ? heightForWidth(width) : qCeil(m_height)};
+    return {width, heightForWidth(width)};
 }
 
 QSize ProseLabel::minimumSizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 20, sizeHint().height()};
+    return {fontMetrics().averageCharWidth() * 20, qCeil(m_lineHeight)};
+}
+
+QStringList ProseLabel::lines() const
+{
+    layOut(contentsRect().width());
+    QStringList texts;
+    for (const Paragraph &paragraph : m_paragraphs)
+        for (const Line &line : paragraph.lines)
+            texts << paragraph.text.mid(line.from, line.length).trimmed();
+    return texts;
 }
 
 void ProseLabel::paintEvent(QPaintEvent *)
@@ -99,14 +154,17 @@ void ProseLabel::paintEvent(QPaintEvent *)
     layOut(area.width());
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const QPointF origin = area.topLeft();
-    for (const Block &block : m_blocks) {
-        block.layout->draw(&painter, origin);
-        if (block.listItem && block.layout->lineCount() > 0) {
-            const QTextLine first = block.layout->lineAt(0);
-            painter.setFont(font());
-            painter.drawText(origin + QPointF(indent() / 3, first.y() + first.ascent()), Bullet);
+    painter.setFont(font());
+    for (const Paragraph &paragraph : m_paragraphs) {
+        for (const Line &line : paragraph.lines) {
+            const QPointF at = QPointF(area.topLeft()) + QPointF(line.left - line.x, line.y);
+            for (const QGlyphRun &run : paragraph.shaped->glyphRuns(line.from, line.length))
+                painter.drawGlyphRun(at, run);
         }
+        if (paragraph.listItem && !paragraph.lines.empty())
+            painter.drawText(QPointF(area.topLeft()) +
+                                 QPointF(indent() / 3, paragraph.lines.front().y + m_ascent),
+                             Bullet);
     }
 }
 
@@ -116,10 +174,7 @@ void ProseLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() != QEvent::FontChange)
         return;
-    for (const Block &block : m_blocks) {
-        block.layout->setFont(font());
-        block.layout->clearLayout();
-    }
+    m_shaped = false;
     m_laidOutWidth = -1;
     updateGeometry();
 }

@@ -2,6 +2,7 @@
 
 #include "lessonsource.h"
 
+#include <QGlyphRun>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -9,11 +10,13 @@
 #include <vector>
 
 // A lesson's explanation: its paragraphs and list items wrapped to the
-// label's width. Each is shaped once, in a QTextLayout of its own, and only
-// broken into lines again when the width changes: a rich-text QLabel lays
-// its whole document out anew for every width its layout asks about, and
-// for Thai that is the shaper and the word breaker each time. The label's
-// text is the explanation as plain text, for screen readers.
+// label's width. Each is shaped once, as one line, and broken into lines
+// for a width by this label itself, at the places Qt's line breaker allows,
+// from the widths that one shaping gives: a QTextLayout shapes its text
+// anew each time it is laid out, and a rich-text QLabel lays its whole
+// document out for every width the layouts ask about; for Thai that is the
+// shaper and the word breaker each time. The label's text is the
+// explanation as plain text, for screen readers.
 class ProseLabel : public QLabel
 {
 public:
@@ -24,24 +27,45 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The text of each line as drawn at the label's width, a paragraph's
+    // lines one after another.
+    QStringList lines() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Block
+    struct Line
     {
-        std::unique_ptr<QTextLayout> layout;
+        int from;
+        int length;
+        qreal x; // where it starts on the paragraph's one shaped line
+        qreal y;
+        qreal left;
+    };
+    struct Paragraph
+    {
+        QString text;
         bool listItem;
+        std::unique_ptr<QTextLayout> shaped; // the whole paragraph as one line
+        QList<int> breaks;                   // where a line may start, 0 first
+        QList<qreal> xs;                     // the x of each of those
+        QList<qreal> inkEnds;                // where the piece from each ends, blanks left out
+        std::vector<Line> lines;             // for the width laid out last
     };
 
-    // Breaks every block into lines for a width of the text, once per
+    void shape() const;
+    // Breaks every paragraph into lines for a width of the text, once per
     // width; returns the height they take.
     qreal layOut(qreal width) const;
     qreal indent() const;
     qreal paragraphGap() const;
 
-    std::vector<Block> m_blocks;
+    mutable std::vector<Paragraph> m_paragraphs;
+    mutable bool m_shaped = false;
+    mutable qreal m_lineHeight = 0;
+    mutable qreal m_ascent = 0;
     mutable qreal m_laidOutWidth = -1;
     mutable qreal m_height = 0;
 };

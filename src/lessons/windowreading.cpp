@@ -132,27 +132,6 @@ QString Code::text(int first, int last) const
     return written;
 }
 
-// What a string literal holds: its prefix and quotes gone, its escapes undone.
-QString literalValue(QStringView literal)
-{
-    const qsizetype open = literal.indexOf(u'"');
-    if (open < 0)
-        return {};
-    QStringView inside = literal.mid(open + 1);
-    if (inside.endsWith(u'"'))
-        inside.chop(1);
-    QString value;
-    for (qsizetype i = 0; i < inside.size(); ++i) {
-        if (inside[i] != u'\\' || i + 1 == inside.size()) {
-            value += inside[i];
-            continue;
-        }
-        const QChar escaped = inside[++i];
-        value += escaped == u'n' ? QChar(u'\n') : escaped == u't' ? QChar(u'\t') : escaped;
-    }
-    return value;
-}
-
 std::optional<Kind> kindFromName(QStringView name)
 {
     static const QHash<QString, Kind> kinds = {
@@ -330,7 +309,7 @@ void Reader::readMembers()
             ++k;
         if (!h.is(k, u">") || !h.is(k + 1, u"(") || !h.isString(k + 2) || !h.is(k + 3, u")"))
             continue;
-        const QString control = literalValue(h.at(k + 2));
+        const QString control = stringLiteralValue(h.at(k + 2));
         m_members.insert(h.at(i), control);
         if (!m_memberLines.contains(control))
             m_memberLines.insert(control, h.lines(i, i).first);
@@ -420,9 +399,9 @@ void Reader::readTable(int open)
             i = c.closing(i);
         } else if (m_reading.windowName.isEmpty() && c.isString(i + 1)) {
             const QList<Span> fields = arguments(i);
-            m_reading.windowName = literalValue(c.at(i + 1));
+            m_reading.windowName = stringLiteralValue(c.at(i + 1));
             if (fields.size() > 1 && c.isString(fields[1].first))
-                m_reading.windowTitle = literalValue(c.at(fields[1].first));
+                m_reading.windowTitle = stringLiteralValue(c.at(fields[1].first));
             i = c.closing(i);
         }
     }
@@ -435,7 +414,7 @@ void Reader::readRow(int open)
     if (!kind)
         return;
     TableRow row;
-    row.control = literalValue(c.at(open + 1));
+    row.control = stringLiteralValue(c.at(open + 1));
     row.kind = *kind;
     row.lines = c.lines(open, c.closing(open));
     const QList<Span> fields = arguments(open);
@@ -443,7 +422,7 @@ void Reader::readRow(int open)
         row.fields.append(c.text(field.first, field.last));
     if (fields.size() > 2)
         for (int i = fields[2].first; i <= fields[2].last && c.isString(i); ++i)
-            row.caption += literalValue(c.at(i));
+            row.caption += stringLiteralValue(c.at(i));
     m_reading.rows.append(row);
 }
 
@@ -518,7 +497,7 @@ std::optional<std::pair<QString, int>> Reader::controlAt(int at) const
         while (k < c.size() && !c.is(k, u">") && !c.is(k, u";"))
             ++k;
         if (c.is(k, u">") && c.is(k + 1, u"(") && c.isString(k + 2) && c.is(k + 3, u")"))
-            return std::pair{literalValue(c.at(k + 2)), k + 3};
+            return std::pair{stringLiteralValue(c.at(k + 2)), k + 3};
         return std::nullopt;
     }
     const auto member = m_members.constFind(c.at(at));

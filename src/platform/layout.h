@@ -36,6 +36,8 @@ struct Font
 {
     double points = 0;
     unsigned style = Plain;
+
+    friend bool operator==(const Font &, const Font &) = default;
 };
 
 // 0x00BBGGRR is a direct colour; 0x800000nn names the system colour nn.
@@ -45,6 +47,8 @@ struct Colours
 {
     std::optional<Colour> background;
     std::optional<Colour> text;
+
+    friend bool operator==(const Colours &, const Colours &) = default;
 };
 
 enum Option : unsigned

@@ -1,0 +1,238 @@
+// A table row read back into values: one row of a small table in, its
+// values out, or nothing for a row that cannot be read.
+
+#include "rowdecoding.h"
+#include "tablerow.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+namespace {
+
+QString optionalText(const std::optional<Colour> &colour)
+{
+    return colour ? u"0x"_s + QString::number(*colour, 16) : u"-"_s;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DecodedRow)
+
+// What QCOMPARE prints of a row that differs.
+char *toString(const DecodedRow &row)
+{
+    const DecodedOther &o = row.other;
+    const QString text =
+        u"%1 kind %2 \"%3\" %4,%5 %6x%7 font %8/%9 colours %10/%11 tab %12 options %13 "
+        u"max %14 interval %15 picture %16 parent %17 items [%18] shape %19 border %20/%21 "
+        u"name %22 buddy %23"_s.arg(row.name)
+            .arg(int(row.kind))
+            .arg(row.caption)
+            .arg(row.left)
+            .arg(row.top)
+            .arg(row.width)
+            .arg(row.height)
+            .arg(row.font.points)
+            .arg(row.font.style)
+            .arg(optionalText(row.colours.background), optionalText(row.colours.text))
+            .arg(row.tab)
+            .arg(o.options)
+            .arg(o.maxLength)
+            .arg(o.interval)
+            .arg(o.picture, o.parent, o.items.join(u'|'))
+            .arg(int(o.shape))
+            .arg(o.borderStyle)
+            .arg(o.borderWidth)
+            .arg(o.accessibleName, o.buddy);
+    return qstrdup(text.toUtf8().constData());
+}
+
+class TestRowDecoding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodes_data();
+    void decodes();
+    void refuses_data();
+    void refuses();
+};
+
+void TestRowDecoding::decodes_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<DecodedRow>("expected");
+
+    const DecodedRow label{.name = u"Label1"_s,
+                           .kind = Kind::Label,
+                           .caption = u"x"_s,
+                           .left = 1,
+                           .top = 2,
+                           .width = 3,
+                           .height = 4};
+    QTest::newRow("the seven fields always written")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4},)"_s << label;
+
+    DecodedRow box = label;
+    box.name = u"Text1"_s;
+    box.kind = Kind::TextBox;
+    box.caption = QString();
+    box.left = 3960;
+    box.top = 1440;
+    box.width = 1575;
+    box.height = 615;
+    box.font = {14.25, Plain};
+    box.other.maxLength = 3;
+    box.tab = 1;
+    QTest::newRow("a size in points, the maximum length, the tab index")
+        << uR"({"Text1", Kind::TextBox, "", 3960, 1440, 1575, 615, {14.25}, {}, {.maxLength = 3}, 1},)"_s
+        << box;
+
+    DecodedRow styled = label;
+    styled.font = {24, Bold | Italic};
+    QTest::newRow("a font's style joined by |, qualified or not")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {24, Style::Bold | Italic}},)"_s << styled;
+    QTest::newRow("a font with designators")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {.points = 24, .style = 3}},)"_s << styled;
+
+    DecodedRow defaultFont = label;
+    defaultFont.tab = NoTab;
+    QTest::newRow("empty braces and NoTab keep the defaults")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {}, NoTab},)"_s << defaultFont;
+
+    DecodedRow coloured = label;
+    coloured.colours = {0x80000005, 0x00FF0000};
+    QTest::newRow("both colours, hexadecimal")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.background = 0x80000005, .text = 0x00FF0000}},)"_s
+        << coloured;
+    DecodedRow textOnly = label;
+    textOnly.colours.text = 255;
+    QTest::newRow("a text colour alone, decimal")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.text = 255}},)"_s << textOnly;
+    DecodedRow positional = label;
+    positional.colours = {0x00C0FFC0, std::nullopt};
+    QTest::newRow("a colour by its place, with a suffix")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {0x00C0FFC0u}},)"_s << positional;
+
+    DecodedRow framed = label;
+    framed.name = u"Label4"_s;
+    framed.caption = QString();
+    framed.other.options = SingleBorder | CentredText;
+    framed.other.parent = u"Frame1"_s;
+    framed.tab = 9;
+    QTest::newRow("options and the enclosing frame")
+        << uR"({"Label4", Kind::Label, "", 1, 2, 3, 4, {}, {}, {.options = SingleBorder | Option::CentredText, .parent = "Frame1"}, 9},)"_s
+        << framed;
+
+    DecodedRow list = label;
+    list.kind = Kind::ListBox;
+    list.other.items = QStringList{u"จันทร์"_s, u"a, b"_s, u"}"_s};
+    list.other.accessibleName = u"วัน"_s;
+    QTest::newRow("items with commas and braces in them")
+        << uR"({"Label1", Kind::ListBox, "x", 1, 2, 3, 4, {}, {}, {.items = {"จันทร์", "a, b", "}",}, .accessibleName = "วัน"}},)"_s
+        << list;
+
+    DecodedRow timer = label;
+    timer.kind = Kind::Timer;
+    timer.other.interval = 700;
+    QTest::newRow("a timer's interval, no tab index")
+        << uR"({"Label1", Kind::Timer, "x", 1, 2, 3, 4, {}, {}, {.interval = 700}},)"_s << timer;
+
+    DecodedRow picture = label;
+    picture.kind = Kind::CommandButton;
+    picture.other.options = MaskColour;
+    picture.other.picture = u":/pictures/piechart.png"_s;
+    picture.other.buddy = QString();
+    QTest::newRow("a picture, a null pointer")
+        << uR"({"Label1", Kind::CommandButton, "x", 1, 2, 3, 4, {}, {}, {.options = MaskColour, .picture = ":/pictures/piechart.png", .buddy = nullptr}},)"_s
+        << picture;
+
+    DecodedRow shape = label;
+    shape.kind = Kind::Shape;
+    shape.other.shape = ShapeKind::RoundedRectangle;
+    shape.other.borderStyle = DashDotDotLine;
+    shape.other.borderWidth = 5;
+    QTest::newRow("a shape, its border by name")
+        << uR"({"Label1", Kind::Shape, "x", 1, 2, 3, 4, {}, {}, {.shape = ShapeKind::RoundedRectangle, .borderStyle = DashDotDotLine, .borderWidth = 5}},)"_s
+        << shape;
+    QTest::newRow("a border style by number, qualified")
+        << uR"({"Label1", Kind::Shape, "x", 1, 2, 3, 4, {}, {}, {.shape = ShapeKind::RoundedRectangle, .borderStyle = BorderStyle::DashDotDotLine, .borderWidth = 0x5}},)"_s
+        << shape;
+
+    DecodedRow tricky = label;
+    tricky.caption = uR"(a } b // "c" {\)"_s;
+    QTest::newRow("a caption with braces, quotes and slashes, in two literals")
+        << uR"({"Label1", Kind::Label, "a } b // \"c\" " u"{\\", 1, 2, 3, 4},)"_s << tricky;
+
+    DecodedRow negative = label;
+    negative.left = -120;
+    QTest::newRow("a negative place")
+        << uR"({"Label1", Kind::Label, "x", -120, 2, 3, 4},)"_s << negative;
+
+    DecodedRow split = coloured;
+    split.tab = 2;
+    QTest::newRow("a row split over lines, comments between") << uR"({"Label1", Kind::Label,
+         "x", 1, 2, // the place
+         3, 4, {}, {.background = 0x80000005, /* red */
+                    .text = 0x00FF0000}, {}, 2},)"_s << split;
+}
+
+void TestRowDecoding::decodes()
+{
+    QFETCH(QString, row);
+    QFETCH(DecodedRow, expected);
+    const std::optional<DecodedRow> decoded = decodeRow(tableRow(row));
+    QVERIFY(decoded);
+    QCOMPARE(*decoded, expected);
+}
+
+void TestRowDecoding::refuses_data()
+{
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("a place missing") << uR"({"Label1", Kind::Label, "x", 1, 2, 3},)"_s;
+    QTest::newRow("a field too many")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {}, 0, 1},)"_s;
+    QTest::newRow("a place that is a name") << uR"({"Label1", Kind::Label, "x", left, 2, 3, 4},)"_s;
+    QTest::newRow("a place an expression") << uR"({"Label1", Kind::Label, "x", 1 + 2, 2, 3, 4},)"_s;
+    QTest::newRow("a place beyond an int")
+        << uR"({"Label1", Kind::Label, "x", 0x100000000, 2, 3, 4},)"_s;
+    QTest::newRow("a caption that is a name")
+        << uR"({"Label1", Kind::Label, caption, 1, 2, 3, 4},)"_s;
+    QTest::newRow("a null caption") << uR"({"Label1", Kind::Label, nullptr, 1, 2, 3, 4},)"_s;
+    QTest::newRow("an unknown style")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {12, Thin}},)"_s;
+    QTest::newRow("a font not braced") << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, 12},)"_s;
+    QTest::newRow("a font's member unknown")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {.size = 12}},)"_s;
+    QTest::newRow("a font of three members")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {12, Bold, 3}},)"_s;
+    QTest::newRow("a colour beyond 32 bits")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.text = 0x1FFFFFFFF}},)"_s;
+    QTest::newRow("a colour that is a string")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.text = "red"}},)"_s;
+    QTest::newRow("an unknown option")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.options = Bold}},)"_s;
+    QTest::newRow("an option qualified by another type")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.options = Style::CentredText}},)"_s;
+    QTest::newRow("a dangling |")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.options = CentredText |}},)"_s;
+    QTest::newRow("items that are not strings")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.items = {1, 2}}},)"_s;
+    QTest::newRow("an unknown shape")
+        << uR"({"Label1", Kind::Shape, "x", 1, 2, 3, 4, {}, {}, {.shape = ShapeKind::Oval}},)"_s;
+    QTest::newRow("a designator without a value")
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.interval = }},)"_s;
+    QTest::newRow("a braced place") << uR"({"Label1", Kind::Label, "x", {1}, 2, 3, 4},)"_s;
+    QTest::newRow("a bracket in a place") << uR"({"Label1", Kind::Label, "x", 1, (2), 3, 4},)"_s;
+}
+
+void TestRowDecoding::refuses()
+{
+    QFETCH(QString, row);
+    const std::optional<DecodedRow> decoded = decodeRow(tableRow(row));
+    QVERIFY2(!decoded, decoded ? toString(*decoded) : "");
+}
+
+QTEST_GUILESS_MAIN(TestRowDecoding)
+#include "tst_rowdecoding.moc"
