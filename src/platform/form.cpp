@@ -21,7 +21,7 @@ QMessageBox::Icon iconFor(MessageBoxStyle style)
         return QMessageBox::Warning;
     }
     throw Failure(Failure::Cause::Toolkit,
-                  QStringLiteral("ไม่รู้จักรูปแบบกล่องข้อความ %1").arg(static_cast<int>(style)));
+                  QStringLiteral("ไม่รู้จักรูปแบบกล่องแจ้งข้อความ %1").arg(static_cast<int>(style)));
 }
 
 bool showsResults(const BuiltControl &control)

@@ -343,7 +343,7 @@ void setBuddy(const BuiltControls &controls, const QString &label, const QString
     const BuiltControl *prompt = findControl(controls, label);
     const BuiltControl *prompted = findControl(controls, box);
     if (!prompted || prompt->kind != Kind::Label)
-        throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่พบกล่องของป้าย ") + label);
+        throw Failure(Failure::Cause::Toolkit, QStringLiteral("ไม่พบตัวควบคุมของป้าย ") + label);
     static_cast<QLabel *>(prompt->object)->setBuddy(static_cast<QWidget *>(prompted->object));
 }
 

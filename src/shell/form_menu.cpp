@@ -49,9 +49,11 @@ const struct
 
 Form_menu::Form_menu() : Form(layoutTable)
 {
-    for (const auto &[button, form] : buttonForms)
-        connectHandler(control<QPushButton>(button), &QPushButton::clicked,
-                       [this, form = form] { OpenForm(form); });
+    for (const auto &[button, form] : buttonForms) {
+        auto *opens = control<QPushButton>(button);
+        connectHandler(opens, &QPushButton::clicked, [this, form = form] { OpenForm(form); });
+        hintAtLesson(opens);
+    }
     connectHandler(control<QPushButton>("Command12"), &QPushButton::clicked,
                    &Form_menu::on_Command12_clicked);
 }

@@ -2,7 +2,7 @@
 
 #include "form_menu.h"
 #include "formregistry.h"
-#include "lessonloader.h"
+#include "lessonmenu.h"
 
 #include "samplewindows.h"
 
@@ -14,13 +14,13 @@ Form *build()
     return new Window;
 }
 
-// A sample window opens its lesson on F1; the lesson itself is only read
-// then.
+// A learner can ask a sample window for its lesson, and is told how; the
+// lesson itself is only read then.
 template <typename Window>
 Form *buildSample()
 {
     Form *window = new Window;
-    installLessonKey(window);
+    offerLessonIn(window);
     return window;
 }
 

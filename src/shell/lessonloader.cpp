@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLibrary>
 #include <QStringList>
 
@@ -100,26 +99,6 @@ void reportMissingLessons(const QString &reason)
                    QStringLiteral("ไม่พบบทเรียน"));
 }
 
-// One filter for every sample window, installed on the window itself: F1
-// reaches it from whichever control has the focus, none of which uses it.
-class LessonKey : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
-            return false;
-        openLessonOf(watched->objectName());
-        return true;
-    }
-};
-
 } // namespace
 
 bool loadLessons()
@@ -137,10 +116,4 @@ QWidget *openLessonOf(const QString &form)
         return nullptr;
     }
     return open(form, programHost());
-}
-
-void installLessonKey(QWidget *sample)
-{
-    static LessonKey *key = new LessonKey(QCoreApplication::instance());
-    sample->installEventFilter(key);
 }

@@ -12,7 +12,3 @@ QWidget *openLessonOf(const QString &form);
 // Loads the lessons' library, with the sources it holds, without opening a
 // lesson or saying anything; false when it cannot be loaded.
 bool loadLessons();
-
-// Lets F1 in the sample window open its lesson. The window's own handlers
-// never see the key: it types no character.
-void installLessonKey(QWidget *sample);

@@ -12,7 +12,7 @@ import sys
 from atspi_tree import (Atspi, application, buttons, descendants, fail, press,
                         shown_window, wait_for)
 
-WINDOW = "กล่องข้อความ"
+WINDOW = "กล่องแจ้งข้อความ"
 CASES = [
     ("เตือน", "คำเตือน", "กรุณากรอกคะแนน"),
     ("ผิดพลาด", "เกิดข้อผิดพลาด", "หารด้วยศูนย์ไม่ได้"),

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads the running program's accessibility tree from outside: finds the
-menu window and every one of its buttons by its caption, presses the first
-through its accessibility action, and finds the window it opens.
+menu window and every one of its buttons by its caption, each sample's
+button described by the hint that tells how to reach its lesson, presses
+the first through its accessibility action, and finds the window it opens,
+described by the same hint.
 
 atspi_menu.py PROGRAM FORM_TITLES"""
 
@@ -10,6 +12,13 @@ import sys
 
 from atspi_tree import (buttons, fail, form_titles, menu_captions, menu_of, press, shown_window,
                         wait_for)
+
+LESSON_HINT = "F1 หรือคลิกขวา: ดูบทเรียน"
+
+
+def check_description(node, expected):
+    if node.get_description() != expected:
+        fail("%r is described as %r, not %r" % (node.get_name(), node.get_description(), expected))
 
 
 def main():
@@ -29,6 +38,11 @@ def main():
         if missing or len(found) != len(captions):
             fail("menu buttons %s, missing %s" % (sorted(found), missing))
         print("menu %r shows its %d buttons" % (menu.get_name(), len(captions)))
+        # The last button closes the menu and leads to no lesson.
+        for caption in captions[:-1]:
+            check_description(found[caption], LESSON_HINT)
+        check_description(found[captions[-1]], "")
+        print("the samples' buttons are described by %r" % LESSON_HINT)
 
         if shown_window(app, titles[first]) is not None:
             fail("the window of %s is shown before its button is pressed" % first)
@@ -36,6 +50,7 @@ def main():
         window = wait_for("the window of %s (%r)" % (first, titles[first]),
                           lambda: shown_window(app, titles[first]))
         print("pressing %r opened %r" % (captions[0], window.get_name()))
+        check_description(window, LESSON_HINT)
     finally:
         process.terminate()
         process.wait(10)

@@ -14,7 +14,7 @@ namespace {
 
 // clang-format off
 const Layout layoutTable = {
-    {"Boxes", "กล่องข้อความ", System, System, 4800, 1500},
+    {"Boxes", "กล่องแจ้งข้อความ", System, System, 4800, 1500},
     {
         {"Command1", Kind::CommandButton, "เตือน",    240,  240, 1800, 615, {}, {}, {}, 0},
         {"Command2", Kind::CommandButton, "ผิดพลาด", 2400, 240, 1800, 615, {}, {}, {}, 1},

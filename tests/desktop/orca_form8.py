@@ -5,7 +5,9 @@ button and press Space, type a score of 85, Shift+Tab to "คิดเกรด"
 press Space, then Shift+Tab to "เริ่มใหม่" and press Space; then F1 for the
 window's lesson, and Tab to its source.
 
-Four things Orca has to say:
+Five things Orca has to say:
+  hint     how to reach a lesson ("F1 หรือคลิกขวา: ดูบทเรียน."), after each
+           sample's button in the menu and after the grade window's title;
   prompt   the score box, when the window opens, by its prompt
            ("กรอกคะแนน text.", not a bare "text.");
   grade    "Grade = A" once, when the grade is computed;
@@ -32,7 +34,8 @@ from orca_speech import Orca, clock
 GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
 PROMPT = "กรอกคะแนน"
 GRADE = "Grade = A"
-CHECKS = ["prompt", "grade", "refocus", "lesson"]
+HINT = "F1 หรือคลิกขวา: ดูบทเรียน."
+CHECKS = ["hint", "prompt", "grade", "refocus", "lesson"]
 
 SOURCE_VIEW = "ซอร์สโค้ด form8.cpp"
 TAB, BACKTAB, SPACE, F1 = 0xFF09, 0xFE20, 0x20, 0xFFBE
@@ -126,7 +129,10 @@ def main():
         if not orca.wait_for(
                 lambda said: any(t.endswith(" push button.") for t in speech(said)), 20):
             fail("Orca said nothing of the menu's focused button: %s" % orca.take())
-        print("%-34s Orca: %s" % ("the menu opens", orca.listen()))
+        said = orca.listen()
+        print("%-34s Orca: %s" % ("the menu opens", said))
+        # What Orca said as the focus reached each of the menu's buttons.
+        buttons_said = [speech(said)]
 
         for _ in range(12):
             if Run.focused_is(menu, Atspi.Role.PUSH_BUTTON, GRADE_BUTTON):
@@ -135,6 +141,7 @@ def main():
             node = focused(menu)
             if node is None or "%s push button." % node.get_name() not in speech(said):
                 fail("Orca did not follow Tab through the menu: %s" % said)
+            buttons_said.append(speech(said))
         else:
             fail("Tab never reached %r" % GRADE_BUTTON)
 
@@ -147,8 +154,12 @@ def main():
                                                    titles["form8"] + " frame.")]
         if not title:
             fail("Orca did not say the grade window's title %r: %s" % (titles["form8"], said))
-        run.check("prompt", speech(said) == [title[0], "%s text." % PROMPT],
-                  "the window opened with %s" % speech(said))
+        spoken = speech(said)
+        run.check("hint", spoken[spoken.index(title[0]) + 1:][:1] == [HINT] and
+                  all(spoken_there[-1:] == [HINT] for spoken_there in buttons_said),
+                  "the menu's buttons with %s, the window with %s" % (buttons_said, spoken))
+        run.check("prompt", [t for t in spoken if t != HINT] == [title[0], "%s text." % PROMPT],
+                  "the window opened with %s" % spoken)
 
         run.after("type 85", lambda: type_text("85"))
         wait_for("85 in the score box",
