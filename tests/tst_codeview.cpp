@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -61,9 +62,9 @@ QList<Lexed> piecesOf(const QTextBlock &block)
 
 // Whether a line that wraps at `at` goes on whole: `at` starts a piece;
 // or it lies inside a comment after a blank or where Unicode lets a line
-// break, a comment being prose (but never before mai yamok, which repeats
-// the Thai word before it); or inside a piece wider than the line it goes
-// on in, which cannot go on whole.
+// break, a comment being prose (Thai between its words, and never before
+// mai yamok, which repeats the word before it); or inside a piece wider
+// than the line it goes on in, which cannot go on whole.
 bool breaksBetweenPieces(const QTextBlock &block, int at, qreal lineWidth)
 {
     const QString text = block.text();
@@ -76,7 +77,7 @@ bool breaksBetweenPieces(const QTextBlock &block, int at, qreal lineWidth)
         if (piece.kind == Lexeme::Comment) {
             QTextBoundaryFinder words(QTextBoundaryFinder::Line, text);
             words.setPosition(at);
-            return (text[at - 1].isSpace() && text[at] != u'ๆ') || words.isAtBoundary();
+            return (words.isAtBoundary() || text[at - 1].isSpace()) && text[at] != u'ๆ';
         }
         return metrics.horizontalAdvance(text.mid(piece.start, piece.length)) > lineWidth;
     }
@@ -91,16 +92,23 @@ qreal ownIndent(const QTextBlock &block)
 }
 
 // Where a line's continuations start, measured on its first line: under a
-// table row's first field, or four columns in from the line's indentation;
-// past half the width only one column in from it.
+// table row's first field, under a comment's first word, or four columns in
+// from the line's indentation; past half the width only one column in from
+// it.
 qreal expectedIndent(const QTextBlock &block, qreal width)
 {
     const QTextLine first = block.layout()->lineAt(0);
+    const QString text = block.text();
     const QList<Lexed> pieces = piecesOf(block);
-    const bool row = block.text()[pieces[0].start] == u'{' && pieces.size() > 1;
     const qreal column = QFontMetricsF(block.document()->defaultFont()).horizontalAdvance(u' ');
     const qreal own = ownIndent(block);
-    const qreal indent = row ? first.cursorToX(pieces[1].start) - first.x() : own + 4 * column;
+    qreal indent = own + 4 * column;
+    if (text[pieces[0].start] == u'{' && pieces.size() > 1) {
+        indent = first.cursorToX(pieces[1].start) - first.x();
+    } else if (text.mid(pieces[0].start, 2) == u"//") {
+        const qsizetype words = text.indexOf(QRegularExpression(u"\\S"_s), pieces[0].start + 2);
+        indent = first.cursorToX(int(words)) - first.x();
+    }
     return qMin(indent, qMax(width / 2, own + column));
 }
 

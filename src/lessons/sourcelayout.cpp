@@ -27,16 +27,13 @@ struct BreakPlace
     Joint joint;
 };
 
-// Where a line of source may break: between any two of its pieces, and
-// inside a comment after any blank, a comment being prose.
-QList<BreakPlace> breakPlaces(QStringView line, LineState start)
+// Where a line of source may break: between any two of its pieces.
+QList<BreakPlace> breakPlaces(QStringView line, const QList<Lexed> &pieces)
 {
     QList<BreakPlace> places;
-    const QList<Lexed> pieces = lexText(line, start);
     int depth = 0;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const Lexed &piece = pieces[i];
-        const QChar first = line[piece.start];
         if (i > 0) {
             const Lexed &before = pieces[i - 1];
             Joint joint = Joint::Touching;
@@ -46,16 +43,11 @@ QList<BreakPlace> breakPlaces(QStringView line, LineState start)
                 joint = Joint::Blank;
             places.append({piece.start, depth, joint});
         }
-        if (piece.kind == Lexeme::Comment) {
-            // Thai leaves a blank between phrases, not words: a phrase
-            // longer than a line is broken inside, as a long piece is.
-            for (int at = piece.start + 1; at < piece.start + piece.length; ++at)
-                if (line[at - 1].isSpace() && !line[at].isSpace())
-                    places.append({at, depth, Joint::Blank});
-        } else if (piece.kind == Lexeme::Punctuation) {
-            if (first == u'{' || first == u'(' || first == u'[')
+        if (piece.kind == Lexeme::Punctuation) {
+            const QChar c = line[piece.start];
+            if (c == u'{' || c == u'(' || c == u'[')
                 ++depth;
-            else if (first == u'}' || first == u')' || first == u']')
+            else if (c == u'}' || c == u')' || c == u']')
                 --depth;
         }
     }
@@ -93,17 +85,23 @@ public:
 
     // Where its continuations start, measured on its first line: under a
     // table row's first field when the line opens a brace list, as the
-    // table's own rows go on when they take two lines; otherwise four
-    // columns in from the line's own indentation. Never more than half the
-    // width, so that a narrow view still shows some of each continuation.
+    // table's own rows go on when they take two lines; under a comment's
+    // first word when the line is a comment; otherwise four columns in
+    // from the line's own indentation. Past half the width only
+    // by one column in from the indentation, so that a narrow view still
+    // shows some of each continuation, and shows it indented.
     qreal hangingIndent(const QTextLine &first, qreal width) const;
 
     // Ends a line, filled as far as it fits, at the place chosen.
     void breakLine(QTextLine &line, qreal width) const;
 
 private:
+    int unicodeBreakBefore(int at, int from) const;
+
     QString m_text;
     QList<BreakPlace> m_places;
+    // Where the comment that ends the line starts, if one does.
+    int m_prose = INT_MAX;
     QTextLayout *m_layout;
     QTextOption m_wordWrap;
     QTextOption m_anywhere;
@@ -115,7 +113,10 @@ LineBreaker::LineBreaker(const QTextBlock &block, QTextLayout *layout, qreal col
       m_anywhere(m_wordWrap), m_column(column)
 {
     const bool inComment = block.previous().userState() == int(LineState::InComment);
-    m_places = breakPlaces(m_text, inComment ? LineState::InComment : LineState::Code);
+    const QList<Lexed> pieces = lexText(m_text, inComment ? LineState::InComment : LineState::Code);
+    m_places = breakPlaces(m_text, pieces);
+    if (!pieces.isEmpty() && pieces.last().kind == Lexeme::Comment)
+        m_prose = pieces.last().start;
     m_anywhere.setWrapMode(QTextOption::WrapAnywhere);
 }
 
@@ -125,35 +126,61 @@ qreal LineBreaker::hangingIndent(const QTextLine &first, qreal width) const
     while (lead < m_text.size() && m_text[lead].isSpace())
         ++lead;
     const qreal start = first.cursorToX(0);
-    qreal indent = first.cursorToX(lead) - start + 4 * m_column;
-    if (lead < m_text.size() && m_text[lead] == u'{' && !m_places.isEmpty())
+    const qreal own = first.cursorToX(lead) - start;
+    qreal indent = own + 4 * m_column;
+    if (lead < m_text.size() && m_text[lead] == u'{' && !m_places.isEmpty()) {
         indent = first.cursorToX(m_places.first().at) - start;
-    return qMin(indent, width / 2);
+    } else if (QStringView(m_text).sliced(lead).startsWith(u"//")) {
+        int words = lead + 2;
+        while (words < m_text.size() && m_text[words].isSpace())
+            ++words;
+        indent = first.cursorToX(words) - start;
+    }
+    return qMin(indent, qMax(width / 2, own + m_column));
+}
+
+// The last place before `at` where Unicode lets a line break, Thai
+// between its words; -1 if none lies after `from`.
+int LineBreaker::unicodeBreakBefore(int at, int from) const
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, m_text);
+    finder.setPosition(at);
+    const qsizetype before = finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+    return before > from ? int(before) : -1;
 }
 
 void LineBreaker::breakLine(QTextLine &line, qreal width) const
 {
     // The line was filled to the last place where Unicode lets a line
-    // break, a blank most often: one fill does for most lines. With no
-    // blank in it, it is filled again to where it is full.
+    // break, a blank most often: one fill does for most lines.
     const int from = line.textStart();
     int fits = from + line.textLength();
-    const BreakPlace *place = chooseBreak(m_places, from, fits);
-    if (!place || place->joint == Joint::Touching) {
-        m_layout->setTextOption(m_anywhere);
-        line.setLineWidth(width);
-        fits = from + line.textLength();
-        place = chooseBreak(m_places, from, fits);
+    int end = fits;
+    if (fits > m_prose) {
+        // A comment is prose and breaks there, Thai between its words,
+        // which it does not part with blanks; but mai yamok repeats the
+        // word before it, and that word goes on with it.
+        if (m_text[fits] == u'ๆ') {
+            int word = fits;
+            while (word > from && m_text[word - 1].isSpace())
+                --word;
+            end = unicodeBreakBefore(word - 1, qMax(from, m_prose));
+        }
+    } else {
+        const BreakPlace *place = chooseBreak(m_places, from, fits);
+        // With no blank in it, it is filled again to where it is full.
+        if (!place || place->joint == Joint::Touching) {
+            m_layout->setTextOption(m_anywhere);
+            line.setLineWidth(width);
+            fits = from + line.textLength();
+            place = chooseBreak(m_places, from, fits);
+        }
+        // A piece longer than a whole line breaks inside it where Unicode
+        // lets a line break, and failing that where the line is full.
+        end = place ? place->at : unicodeBreakBefore(fits, from);
     }
-    int end = place ? place->at : fits;
-    // A piece longer than a whole line breaks where Unicode lets a line
-    // break inside it, and failing that where the line is full.
-    if (!place) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, m_text);
-        finder.setPosition(fits);
-        const qsizetype at = finder.isAtBoundary() ? fits : finder.toPreviousBoundary();
-        end = at > from ? int(at) : fits;
-    }
+    if (end < 0)
+        end = fits;
     // Narrowed to end there. Half a column more keeps the last glyph's
     // overhang, if it has one, from pushing the glyph on to the next line.
     if (end < fits) {
