@@ -16,7 +16,7 @@ namespace {
 enum class Joint
 {
     Comma,    // after a comma: between two fields of a list
-    Blank,    // blanks part them, or two words of a comment meet
+    Blank,    // blanks part them
     Touching, // nothing parts them, as `Kind` and `::`
 };
 
@@ -87,9 +87,9 @@ public:
     // table row's first field when the line opens a brace list, as the
     // table's own rows go on when they take two lines; under a comment's
     // first word when the line is a comment; otherwise four columns in
-    // from the line's own indentation. Past half the width only
-    // by one column in from the indentation, so that a narrow view still
-    // shows some of each continuation, and shows it indented.
+    // from the line's own indentation. Past half the width only one column
+    // in from the indentation, so that a narrow view still shows some of
+    // each continuation, and shows it indented.
     qreal hangingIndent(const QTextLine &first, qreal width) const;
 
     // Ends a line, filled as far as it fits, at the place chosen.

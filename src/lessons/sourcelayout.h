@@ -4,20 +4,20 @@
 
 // Lays out C++ source for a plain text view that wraps at its width, as
 // QPlainTextDocumentLayout does, a line at a time and only the lines asked
-// for, but breaks a line that does not fit between two of its pieces, never
-// inside a number, a name or a string: between two fields of the outermost
-// brace list there where one fits, so that a table row goes on with a whole
-// field. The line's continuations start indented, so that its first line
-// stands out as the start of it. The text is left as it is: what is copied,
-// found or read aloud is the file's own.
+// for, but ends a line that does not fit between two of its pieces, never
+// inside a number, a name or a string: after the last field that fits of
+// the outermost list on it, so that a table row goes on with whole fields.
+// A comment wraps as prose. A line's continuations start indented, so that
+// its first line stands out as the start of it. The text is left as it is:
+// what is copied, found or read aloud is the file's own.
 class SourceLayout : public QPlainTextDocumentLayout
 {
 public:
     explicit SourceLayout(QTextDocument *document);
 
-    // Lays the line out before its first use. The base lays out here too,
-    // and wherever a line is asked for: a view whose text is set whole,
-    // as the lessons' is, asks for every line it shows through here.
+    // Lays the line out at its first use. The base lays a line out by its
+    // own rule only when that line alone changes or is ensured a layout,
+    // which a view whose text is set whole, as the lessons' is, never asks.
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
     // Whether the view is told at once when a line laid out takes more or
