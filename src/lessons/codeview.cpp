@@ -1,5 +1,7 @@
 #include "codeview.h"
 
+#include "sourcelayout.h"
+
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -25,13 +27,20 @@ private:
 CodeView::CodeView(QWidget *parent)
     : QPlainTextEdit(parent), m_lineNumbers(new LineNumberArea(this))
 {
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // Long lines, the table's rows above all, wrap at the view's width, as a
     // QPlainTextEdit does unless told otherwise: the whole row is read without
     // scrolling sideways, and a view that does not wrap lays out every line to
-    // size its scroll bar, which doubled the time to open a lesson.
+    // size its scroll bar, which doubled the time to open a lesson. They
+    // wrap between the source's pieces, with their continuations indented.
+    auto *source = new QTextDocument(this);
+    m_layout = new SourceLayout(source);
+    m_layout->setPaintDevice(viewport());
+    source->setDocumentLayout(m_layout);
+    source->setDefaultFont(font());
+    setDocument(source);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // The numbers are drawn, not text: a screen reader reads the source alone.
     m_lineNumbers->setAccessibleName(QStringLiteral("เลขบรรทัด"));
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateMargin(); });
@@ -64,7 +73,10 @@ void CodeView::updateLineNumberArea(const QRect &rect, int dy)
 
 void CodeView::resizeEvent(QResizeEvent *event)
 {
+    // The base lays the lines out again and sizes its scroll bars from them.
+    m_layout->setSizeReported(false);
     QPlainTextEdit::resizeEvent(event);
+    m_layout->setSizeReported(true);
     updateMargin();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+class SourceLayout;
+
 // Read-only source with its line numbers in a margin on the left, after the
 // pattern of Qt's Code Editor example. Its text stays selectable by the
 // keyboard, so that a learner without a mouse, and a screen reader, can move
@@ -38,4 +40,5 @@ private:
     void updateLineNumberArea(const QRect &rect, int dy);
 
     QWidget *m_lineNumbers;
+    SourceLayout *m_layout;
 };

@@ -226,10 +226,10 @@ bool Scanner::next(Lexed *piece)
 
 } // namespace
 
-QList<Lexed> lexText(QStringView text)
+QList<Lexed> lexText(QStringView text, LineState start)
 {
     QList<Lexed> pieces;
-    Scanner scanner(text, false);
+    Scanner scanner(text, start == LineState::InComment);
     Lexed piece{};
     while (scanner.next(&piece))
         pieces.append(piece);

@@ -26,10 +26,19 @@ struct Lexed
     friend bool operator==(const Lexed &, const Lexed &) = default;
 };
 
+// Whether a line starts or ends inside a /* */ comment: the only state that
+// crosses lines in the sources the lessons show.
+enum class LineState
+{
+    Code = 0,
+    InComment = 1,
+};
+
 // The pieces of a whole text, in order. Nothing is left out but blanks, and
 // any text gives an answer: an unclosed literal ends with its line, an
-// unclosed comment with the text.
-QList<Lexed> lexText(QStringView text);
+// unclosed comment with the text. A text that starts inside a comment, as
+// one line of a file may, is read from there.
+QList<Lexed> lexText(QStringView text, LineState start = LineState::Code);
 
 // What a string literal holds: its prefix and quotes gone, its escapes
 // undone.
@@ -62,14 +71,6 @@ struct Token
     TokenClass cls;
 
     friend bool operator==(const Token &, const Token &) = default;
-};
-
-// Whether a line starts or ends inside a /* */ comment: the only state that
-// crosses lines in the sources the lessons show.
-enum class LineState
-{
-    Code = 0,
-    InComment = 1,
 };
 
 // The classed tokens of one line, in order. A block comment left open at the
