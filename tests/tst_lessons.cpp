@@ -6,6 +6,7 @@
 #include "lessons.h"
 #include "lessonwindow.h"
 #include "recordedplaces.h"
+#include "rowpanel.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -17,12 +18,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTreeWidget>
 #include <QtMath>
 
 namespace {
@@ -349,14 +353,16 @@ void TestLessons::choosingAControlPointsToItsCode_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("places");
 
-    QTest::newRow("form8 Text1, its key filter") << "form8"
-                                                 << "Text1" << 4;
+    QTest::newRow("form8 Text1, its key filter, read and written") << "form8"
+                                                                   << "Text1" << 9;
     QTest::newRow("form9 Command4, by name") << "form9"
                                              << "Command4" << 3;
     QTest::newRow("form3 Option1, by member") << "form3"
-                                              << "Option1" << 4;
+                                              << "Option1" << 5;
     QTest::newRow("form3 Option2, through the handler it calls") << "form3"
-                                                                 << "Option2" << 5;
+                                                                 << "Option2" << 6;
+    QTest::newRow("form8 Label3, only written") << "form8"
+                                                << "Label3" << 6;
     QTest::newRow("form6 Timer1, no widget") << "form6"
                                              << "Timer1" << 3;
     QTest::newRow("form8 Label1, no handler") << "form8"
@@ -437,8 +443,10 @@ void TestLessons::tabReachesEveryPart()
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
     QTabWidget *files = lesson->findChild<QTabWidget *>();
-    const QList<QWidget *> parts = {lesson->controlList(), lesson->placeList(), files->tabBar(),
-                                    lesson->cppView(), lesson->controlList()};
+    const QList<QWidget *> parts = {
+        lesson->controlList(),     lesson->placeList(),          files->tabBar(),
+        lesson->cppView(),         lesson->rowPanel()->fields(), lesson->rowPanel()->statements(),
+        lesson->explanationArea(), lesson->controlList()};
     QCOMPARE(QApplication::focusWidget(), parts.first());
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -474,14 +482,25 @@ void TestLessons::placesBringEachPartIntoView()
     QStringList texts;
     for (int i = 0; i < places->count(); ++i)
         texts << places->item(i)->text();
-    QCOMPARE(texts, (QStringList{
-                        QStringLiteral("บรรทัด %1  แถวในตาราง").arg(row),
-                        QStringLiteral("บรรทัด %1  ตัวกรองการพิมพ์ keepScoreCharacters").arg(filter),
-                        QStringLiteral("บรรทัด %1–%2  ตัวจัดการ keepScoreCharacters")
-                            .arg(handler.first())
-                            .arg(handler.last()),
-                        QStringLiteral("form8.h บรรทัด %1  สมาชิก Text1").arg(member),
-                    }));
+    const int read = recorded("form8", "Text1", "read").first;
+    QCOMPARE(texts.mid(0, 5),
+             (QStringList{
+                 QStringLiteral("บรรทัด %1  แถวในตาราง").arg(row),
+                 QStringLiteral("บรรทัด %1  ตัวกรองการพิมพ์ keepScoreCharacters").arg(filter),
+                 QStringLiteral("บรรทัด %1–%2  ตัวจัดการเหตุการณ์ keepScoreCharacters")
+                     .arg(handler.first())
+                     .arg(handler.last()),
+                 QStringLiteral("form8.h บรรทัด %1  ตัวแปรสมาชิก Text1").arg(member),
+                 QStringLiteral("บรรทัด %1  อ่าน Text1 ใน on_Command1_clicked").arg(read),
+             }));
+    // Then every line that changes it, by the function it is in.
+    QStringList writes;
+    for (const RecordedPlace &place : recordedPlaces("form8", "Text1"))
+        if (place.kind == u"write")
+            writes << QStringLiteral("บรรทัด %1  เขียน Text1 ใน %2")
+                          .arg(place.first)
+                          .arg(place.function);
+    QCOMPARE(texts.mid(5), writes);
 
     // By keyboard: Tab to the places, then each arrow brings one on view.
     QTest::keyClick(list, Qt::Key_Tab);

@@ -536,7 +536,8 @@ void TestWindowReading::realFiles()
     QVERIFY(!recorded.isEmpty());
     const WindowReading reading =
         readWindow(repositoryFile(form, u".cpp"_s), repositoryFile(form, u".h"_s));
-    const QStringList shown = {"row", "connection", "key-filter", "handler", "called", "member"};
+    const QStringList shown = {"row",    "connection", "key-filter", "handler",
+                               "called", "member",     "read",       "write"};
     QCOMPARE(describeAll(reading, shown, form + u".cpp"_s, form + u".h"_s), recorded);
 }
 

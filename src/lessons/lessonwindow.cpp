@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,7 +107,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_title = title;
 
     // Wrapped to the window's width, as prose is read.
-    m_explanation = new ProseLabel(m_source.paragraphs, this);
+    auto *explanation = new ProseLabel(m_source.paragraphs, this);
+    m_explanation = explanation;
     m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
     m_explanation->setAccessibleDescription(m_source.explanation);
 
@@ -133,6 +135,9 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // and the page's, drawn under it at its full size, took a tenth of the
     // first lesson's opening.
     m_files->setDocumentMode(true);
+    // Three short tabs: arrows to scroll them would only be one more stop
+    // for Tab.
+    m_files->setUsesScrollButtons(false);
     m_files->setAccessibleName(QStringLiteral("ไฟล์ซอร์สโค้ด"));
     m_cppView = makeView(m_source.cpp, m_source.cppName, m_files);
     m_files->addTab(m_cppView, m_source.cppName);
@@ -175,8 +180,12 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     splitter->addWidget(left);
     splitter->addWidget(m_files);
     splitter->addWidget(m_rowPanel);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({270, 560, 350});
+    // In these proportions at any width, so that a small screen narrows
+    // the source no more than the lists and the row.
+    const QList<int> columns = {250, 530, 400};
+    for (int column = 0; column < columns.size(); ++column)
+        splitter->setStretchFactor(column, columns[column]);
+    splitter->setSizes(columns);
 
     // Quiet, in the title's row, where it takes no room from the source.
     auto *closeHint = new StaticTextLabel(
@@ -198,13 +207,9 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // The explanation scrolls in a pane of its own above the code, which a
     // long one would otherwise push off the window; dragging the bar between
     // them gives either more room.
-    auto *explanationArea = new QScrollArea(this);
-    explanationArea->setWidget(m_explanation);
-    explanationArea->setWidgetResizable(true);
-    explanationArea->setFrameShape(QFrame::NoFrame);
-    explanationArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_explanationArea = new ProseArea(explanation, this);
     m_reading = new QSplitter(Qt::Vertical, this);
-    m_reading->addWidget(explanationArea);
+    m_reading->addWidget(m_explanationArea);
     m_reading->addWidget(splitter);
     m_reading->setStretchFactor(1, 1);
     m_reading->setChildrenCollapsible(false);
@@ -287,6 +292,18 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_files->tabBar(), m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
     setTabOrder(m_glossaryPage, m_findBox);
+    // The row, right of the source, after it.
+    if (QWidget *fields = m_rowPanel->fields()) {
+        setTabOrder(m_glossaryPage, fields);
+        setTabOrder(fields, m_rowPanel->statements());
+        setTabOrder(m_rowPanel->statements(), m_findBox);
+    }
+    // The explanation, first to read, is the stop before the controls:
+    // Shift+Tab from where the lesson opens.
+    setTabOrder(m_findBox, m_explanationArea);
+    setTabOrder(m_explanationArea, m_controls);
+    // It opens in the list of controls, where the keys choose one.
+    m_controls->setFocus(Qt::OtherFocusReason);
 }
 
 // The explanation gets the room it needs, up to a quarter of the window;

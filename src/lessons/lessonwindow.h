@@ -10,6 +10,7 @@ class CppHighlighter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class QTextBrowser;
@@ -31,6 +32,8 @@ public:
     const LessonSource &source() const { return m_source; }
     QLabel *titleLabel() const { return m_title; }
     QLabel *explanationLabel() const { return m_explanation; }
+    // Where the explanation scrolls when it is longer than its pane.
+    QScrollArea *explanationArea() const { return m_explanationArea; }
     // The sample's name and the title on its frame.
     QLabel *windowNameLabel() const { return m_windowName; }
     QListWidget *controlList() const { return m_controls; }
@@ -79,6 +82,7 @@ private:
     QLabel *m_title;
     QLabel *m_windowName;
     QLabel *m_explanation;
+    QScrollArea *m_explanationArea;
     QSplitter *m_reading; // the explanation over the lists and the code
     bool m_readingSized = false;
     QListWidget *m_controls;

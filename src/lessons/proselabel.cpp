@@ -178,3 +178,24 @@ void ProseLabel::changeEvent(QEvent *event)
     m_laidOutWidth = -1;
     updateGeometry();
 }
+
+ProseArea::ProseArea(ProseLabel *prose, QWidget *parent) : QScrollArea(parent)
+{
+    setWidget(prose);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ProseArea::focusInEvent(QFocusEvent *event)
+{
+    QScrollArea::focusInEvent(event);
+    setFrameShape(QFrame::StyledPanel);
+}
+
+void ProseArea::focusOutEvent(QFocusEvent *event)
+{
+    QScrollArea::focusOutEvent(event);
+    setFrameShape(QFrame::NoFrame);
+}

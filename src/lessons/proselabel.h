@@ -4,6 +4,7 @@
 
 #include <QGlyphRun>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTextLayout>
 
 #include <memory>
@@ -68,4 +69,16 @@ private:
     mutable qreal m_ascent = 0;
     mutable qreal m_laidOutWidth = -1;
     mutable qreal m_height = 0;
+};
+
+// Where a long explanation scrolls: by the keys once Tab reaches it, and
+// then framed, so that the learner sees where the focus went.
+class ProseArea : public QScrollArea
+{
+public:
+    explicit ProseArea(ProseLabel *prose, QWidget *parent);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };

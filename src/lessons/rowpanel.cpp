@@ -5,6 +5,7 @@
 #include "rowstatements.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -42,8 +43,10 @@ void RowPanel::makeParts()
     m_fields->setHeaderLabels({QStringLiteral("ช่อง"), QStringLiteral("ค่า")});
     m_fields->setHeaderHidden(true);
     m_fields->setRootIsDecorated(false);
-    m_fields->setWordWrap(true);
+    // A value wider than the panel scrolls into view rather than being cut
+    // short.
     m_fields->setTextElideMode(Qt::ElideNone);
+    m_fields->header()->setStretchLastSection(false);
     m_fields->setSelectionMode(QAbstractItemView::SingleSelection);
     m_fields->setAccessibleName(QStringLiteral("ช่องของแถว"));
 
@@ -92,6 +95,7 @@ void RowPanel::showRow(const TableRow &row)
             m_fields->addTopLevelItem(new QTreeWidgetItem({QString(), line}));
     }
     m_fields->resizeColumnToContents(0);
+    m_fields->resizeColumnToContents(1);
     // The sample windows keep the application's font; the lesson's own is
     // the code face.
     m_statements->setPlainText(qtStatements(*decoded, QApplication::font()).join(u'\n'));

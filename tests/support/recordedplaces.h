@@ -15,7 +15,7 @@ struct RecordedPlace
 {
     QString form;
     QString control;
-    QString kind; // row, connection, key-filter, handler, called, member
+    QString kind; // row, connection, key-filter, handler, called, member, read, write
     QString file;
     int first = 0;
     int last = 0;
