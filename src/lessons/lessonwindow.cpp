@@ -126,6 +126,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // A place's line wraps rather than lose its function's name at the
     // list's edge.
     m_places->setWordWrap(true);
+    m_places->setItemDelegate(new StaticTextDelegate(m_places));
     m_places->setAccessibleName(QStringLiteral("ส่วนของโค้ดที่เกี่ยวกับตัวควบคุม"));
     auto *placesLabel = new StaticTextLabel(QStringLiteral("ส่วนของโค้ด"), this);
     placesLabel->setBuddy(m_places);

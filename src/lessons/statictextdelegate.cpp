@@ -1,23 +1,76 @@
 #include "statictextdelegate.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QPainter>
+#include <QtMath>
 
-const QStaticText &StaticTextDelegate::laidOut(const QString &text, const QFont &font) const
+namespace {
+
+bool wraps(const QWidget *widget)
 {
-    if (font != m_font) {
-        m_texts.clear();
-        m_font = font;
-    }
-    auto found = m_texts.find(text);
+    const auto *list = qobject_cast<const QListView *>(widget);
+    return list && list->wordWrap();
+}
+
+} // namespace
+
+const QStaticText &StaticTextDelegate::laidOut(const QString &text, const QFont &font,
+                                               int width) const
+{
+    useFont(font);
+    auto found = m_texts.find({text, width});
     if (found == m_texts.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        if (width >= 0)
+            laid.setTextWidth(width);
         laid.prepare(QTransform(), font);
-        found = m_texts.insert(text, laid);
+        found = m_texts.insert({text, width}, laid);
     }
     return *found;
+}
+
+// What was laid out in another font, and measured for it, is forgotten.
+void StaticTextDelegate::useFont(const QFont &font) const
+{
+    if (font == m_font)
+        return;
+    m_texts.clear();
+    m_font = font;
+    m_padding = -1;
+}
+
+// The margin QCommonStyle keeps on each side of an entry's text.
+int StaticTextDelegate::textMargin(const QWidget *widget)
+{
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+QSize StaticTextDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    const auto *list = qobject_cast<const QListView *>(option.widget);
+    if (!wraps(option.widget))
+        return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    // The style's height for one line of the font, once for it.
+    useFont(item.font);
+    if (m_padding < 0) {
+        QStyleOptionViewItem line = item;
+        line.text = QStringLiteral("x");
+        line.features &= ~QStyleOptionViewItem::WrapText;
+        const QStyle *style = list->style();
+        const int styled =
+            style->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), list).height();
+        m_padding = styled - QFontMetrics(item.font).height();
+    }
+    const int width = list->viewport()->width() - 2 * textMargin(list);
+    const QSizeF size = laidOut(item.text, item.font, qMax(1, width)).size();
+    return {list->viewport()->width(), qCeil(size.height()) + m_padding};
 }
 
 void StaticTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -27,10 +80,10 @@ void StaticTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     initStyleOption(&item, index);
     const QWidget *widget = item.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
-    // The margin QCommonStyle keeps on each side of an entry's text.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int margin = textMargin(widget);
     const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
-    const QStaticText &text = laidOut(item.text, item.font);
+    const QStaticText &text =
+        laidOut(item.text, item.font, wraps(widget) ? qMax(1, textRect.width()) : -1);
     if (!item.icon.isNull() || item.features & QStyleOptionViewItem::HasCheckIndicator ||
         text.size().width() > textRect.width()) {
         QStyledItemDelegate::paint(painter, option, index);
