@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -122,6 +123,7 @@ private slots:
     void choosingAControlPointsToItsCode();
     void keyboardAloneChoosesControls();
     void tabReachesEveryPart();
+    void f1InALessonShowsItsWords();
     void placesBringEachPartIntoView();
     void handlerLineChoosesItsControl_data();
     void handlerLineChoosesItsControl();
@@ -386,6 +388,9 @@ void TestLessons::choosingAControlPointsToItsCode()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 
     QCOMPARE(lesson->placeList()->count(), places);
+    // Its row, decoded beside the source.
+    QCOMPARE(lesson->rowPanel()->fields()->topLevelItem(0)->text(1), name);
+    QVERIFY(lesson->rowPanel()->statements()->toPlainText().startsWith(u"auto *"_qs + name));
     QList<int> marked = lesson->markedLines(lesson->cppView());
     std::sort(marked.begin(), marked.end());
     QCOMPARE(marked, recordedLines(form, name, false));
@@ -456,6 +461,26 @@ void TestLessons::tabReachesEveryPart()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), parts[i]);
     }
+}
+
+// F1, which opened the lesson from its sample, shows in the lesson what
+// its words mean; the words are the ones the lessons use for themselves.
+void TestLessons::f1InALessonShowsItsWords()
+{
+    LessonWindow *lesson = openWithF1("form8");
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTextBrowser *glossary = lesson->glossaryView();
+    QTRY_COMPARE(QApplication::focusWidget(), glossary);
+    QVERIFY(glossary->isVisible());
+    QCOMPARE(glossary->accessibleName(), u"คำศัพท์");
+    const QString text = glossary->toPlainText();
+    for (const char *term : {"สัญญาณ", "ตัวจัดการเหตุการณ์", "ตัวแปรสมาชิก", "ทวิป", "คุณสมบัติ",
+                             "ตารางผังหน้าต่าง", "กล่องแจ้งข้อความ", "ตัวกรองการพิมพ์"})
+        QVERIFY2(text.contains(QString::fromUtf8(term)), term);
+    // The sample's own F1 is not the lesson's: no second lesson opens.
+    QCOMPARE(lessonWindow("form8"), lesson);
 }
 
 // Whether the line is on view in the source.

@@ -6,6 +6,7 @@
 #include "lessonloader.h"
 #include "lessonwindow.h"
 #include "statictextdelegate.h"
+#include "proselabel.h"
 #include "statictextlabel.h"
 #include "testsupport.h"
 
@@ -30,10 +31,15 @@ const QStringList Entries = {QStringLiteral("Command1  ปุ่ม \"คิด�
                              QStringLiteral("Text1  กล่องข้อความ"),
                              QStringLiteral("Shape1  รูปทรง")};
 
-std::unique_ptr<QListWidget> list(bool laidOutOnce, int width)
+std::unique_ptr<QListWidget> list(bool laidOutOnce, int width, bool wrapped)
 {
     auto view = std::make_unique<QListWidget>();
-    view->setUniformItemSizes(true);
+    view->setUniformItemSizes(!wrapped);
+    view->setWordWrap(wrapped);
+    // Wrapped to the list's width, an entry never needs a scroll bar; the
+    // style's own measure asks for one a few pixels wide.
+    if (wrapped)
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (laidOutOnce)
         view->setItemDelegate(new StaticTextDelegate(view.get()));
     view->setFont(lessonFace());
@@ -66,6 +72,8 @@ private slots:
     void entriesLookAsTheStyleDrawsThem();
     void scaledTitleIsAsLargeAsTheLargerSize();
     void lessonTitleIsTheProseFaceAtOneAndAHalf();
+    void explanationWrapsToItsWidth_data();
+    void explanationWrapsToItsWidth();
 };
 
 void TestLessonText::entriesLookAsTheStyleDrawsThem_data()
@@ -73,11 +81,15 @@ void TestLessonText::entriesLookAsTheStyleDrawsThem_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("disabled");
-    QTest::newRow("none chosen") << 300 << -1 << false;
-    QTest::newRow("Thai entry chosen") << 300 << 1 << false;
-    QTest::newRow("disabled") << 300 << 0 << true;
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("none chosen") << 300 << -1 << false << false;
+    QTest::newRow("Thai entry chosen") << 300 << 1 << false << false;
+    QTest::newRow("disabled") << 300 << 0 << true << false;
     // Too narrow for the entries: the style cuts them short.
-    QTest::newRow("cut short") << 90 << 1 << false;
+    QTest::newRow("cut short") << 90 << 1 << false << false;
+    // Or, in a list that wraps, each goes on over as many lines as it needs.
+    QTest::newRow("wrapped, wide enough") << 300 << 1 << false << true;
+    QTest::newRow("wrapped") << 90 << 1 << false << true;
 }
 
 void TestLessonText::entriesLookAsTheStyleDrawsThem()
@@ -85,9 +97,10 @@ void TestLessonText::entriesLookAsTheStyleDrawsThem()
     QFETCH(int, width);
     QFETCH(int, selected);
     QFETCH(bool, disabled);
+    QFETCH(bool, wrapped);
     QImage drawn[2];
     for (const bool laidOutOnce : {false, true}) {
-        auto view = list(laidOutOnce, width);
+        auto view = list(laidOutOnce, width, wrapped);
         view->setCurrentRow(qMax(0, selected), selected < 0 ? QItemSelectionModel::NoUpdate
                                                             : QItemSelectionModel::ClearAndSelect);
         view->setEnabled(!disabled);
@@ -168,6 +181,51 @@ void TestLessonText::lessonTitleIsTheProseFaceAtOneAndAHalf()
                             .arg(largerInk.y())
                             .arg(largerInk.width())
                             .arg(largerInk.height())));
+}
+
+void TestLessonText::explanationWrapsToItsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 160;
+    QTest::newRow("half a lesson") << 320;
+    QTest::newRow("a lesson's width") << 900;
+}
+
+// Each line fits the label, no text is lost or broken inside a letter and
+// its marks, and what is drawn stays inside the height the layout gets.
+void TestLessonText::explanationWrapsToItsWidth()
+{
+    QFETCH(int, width);
+    const QList<LessonParagraph> paragraphs = {
+        {u"แนวคิด: ตัวกรองการพิมพ์ filterTyping ส่งทุกตัวอักษรที่พิมพ์ลงในกล่องข้อความ Text1 "
+         u"ให้ keepScoreCharacters ดูก่อนที่ตัวอักษรจะเข้าไปในกล่อง"_s},
+        {u"ลองทำ"_s},
+        {u"พิมพ์ 85 แล้วคลิกปุ่ม \"คิดเกรด\" ป้าย Label3 แสดง \"Grade = A\""_s, true},
+        {u"ข้อความที่ยาวมากโดยไม่มีช่องว่างเลยแม้แต่ช่องเดียวจนกว่าจะถึงที่สุดของย่อหน้านี้"_s, true},
+    };
+    ProseLabel label(paragraphs, nullptr);
+    label.setFont(lessonFace());
+    label.resize(width, label.heightForWidth(width));
+    const QStringList lines = label.lines();
+
+    QString all;
+    for (const LessonParagraph &paragraph : paragraphs)
+        all += paragraph.text;
+    all.remove(u' ');
+    QCOMPARE(lines.join(QString()).remove(u' '), all);
+    const QFontMetricsF metrics(label.font());
+    for (const QString &line : lines) {
+        QVERIFY2(!line.isEmpty() && !line.front().isMark(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+    }
+    QVERIFY(lines.size() >= paragraphs.size());
+    if (width < 900)
+        QVERIFY(lines.size() > paragraphs.size());
+
+    const QRect ink = inkOf(label.grab().toImage());
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.right() < width && ink.bottom() < label.height(),
+             qPrintable(u"ink %1 in %2x%3"_s.arg(ink.right()).arg(width).arg(label.height())));
 }
 
 QTEST_MAIN(TestLessonText)
