@@ -209,6 +209,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // long one would otherwise push off the window; dragging the bar between
     // them gives either more room.
     m_explanationArea = new ProseArea(explanation, this);
+    m_explanationArea->setAccessibleName(QStringLiteral("คำอธิบาย"));
+    m_explanationArea->setAccessibleDescription(m_source.explanation);
     m_reading = new QSplitter(Qt::Vertical, this);
     m_reading->addWidget(m_explanationArea);
     m_reading->addWidget(splitter);

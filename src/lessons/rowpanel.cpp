@@ -96,6 +96,8 @@ void RowPanel::showRow(const TableRow &row)
     }
     m_fields->resizeColumnToContents(0);
     m_fields->resizeColumnToContents(1);
+    // Where the keys start, and what a screen reader reads when Tab comes.
+    m_fields->setCurrentItem(m_fields->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
     // The sample windows keep the application's font; the lesson's own is
     // the code face.
     m_statements->setPlainText(qtStatements(*decoded, QApplication::font()).join(u'\n'));

@@ -3,9 +3,10 @@
 keyboard as a blind user drives it: Tab through the menu to its eighth
 button and press Space, type a score of 85, Shift+Tab to "คิดเกรด" and
 press Space, then Shift+Tab to "เริ่มใหม่" and press Space; then F1 for the
-window's lesson, and Tab to its source.
+window's lesson, Tab to its source and on to the chosen control's row, and
+F1 again for the lesson's words.
 
-Five things Orca has to say:
+Six things Orca has to say:
   hint     how to reach a lesson ("F1 หรือคลิกขวา: ดูบทเรียน."), after each
            sample's button in the menu and after the grade window's title;
   prompt   the score box, when the window opens, by its prompt
@@ -13,7 +14,9 @@ Five things Orca has to say:
   grade    "Grade = A" once, when the grade is computed;
   refocus  the score box again, when "เริ่มใหม่" moves the focus back to it;
   lesson   the lesson by its title when F1 opens it, and its source view,
-           by its name, with the line the caret is on.
+           by its name, with the line the caret is on;
+  lesson-parts  the lesson's lists, the first control chosen in them, the
+           row's fields and statements, and the glossary, each by its name.
 Everything else (the keys reach the program, each step does what it should,
 Orca hears each button the focus lands on) is checked too, so that a check
 above fails only for what Orca says.
@@ -35,10 +38,16 @@ GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
 PROMPT = "กรอกคะแนน"
 GRADE = "Grade = A"
 HINT = "F1 หรือคลิกขวา: ดูบทเรียน."
-CHECKS = ["hint", "prompt", "grade", "refocus", "lesson"]
+CHECKS = ["hint", "prompt", "grade", "refocus", "lesson", "lesson-parts"]
 
 SOURCE_VIEW = "ซอร์สโค้ด form8.cpp"
-TAB, BACKTAB, SPACE, F1 = 0xFF09, 0xFE20, 0x20, 0xFFBE
+CONTROL_LIST = "ตัวควบคุมในหน้าต่าง"
+SECOND_CONTROL = 'Command3  ปุ่ม "ออก"'
+PLACE_LIST = "ส่วนของโค้ดที่เกี่ยวกับตัวควบคุม"
+ROW_FIELDS = "ช่องของแถว"
+STATEMENTS = "คำสั่ง Qt ที่สร้างตัวควบคุมเดียวกัน"
+GLOSSARY = "คำศัพท์"
+TAB, BACKTAB, SPACE, F1, DOWN = 0xFF09, 0xFE20, 0x20, 0xFFBE, 0xFF54
 
 
 def key(keysym):
@@ -191,10 +200,12 @@ def main():
         title = lesson_title(args.source)
         lesson = wait_for("the lesson", lambda: shown_window(app, title))
         opened = speech(said)
+        places = []
         for _ in range(8):
             if Run.focused_is(lesson, Atspi.Role.TEXT, SOURCE_VIEW):
                 break
             said = run.press(TAB, "Tab")
+            places += speech(said)
         else:
             fail("Tab never reached %r" % SOURCE_VIEW)
         with open(args.source, encoding="utf-8") as source:
@@ -204,6 +215,30 @@ def main():
                   and "%s read only text." % SOURCE_VIEW in heard
                   and first_line.strip() + "." in heard,
                   "F1 gave %s, and Tab to the source %s" % (opened, heard))
+
+        # On from the source, to the chosen control's row and the
+        # statements that build it; then F1 again, for the lesson's words.
+        row = []
+        # Heard, rather than looked up: a list left keeps the focused state
+        # on its entry in what the bus shows.
+        for _ in range(6):
+            row += speech(run.press(TAB, "Tab"))
+            if any(STATEMENTS in said for said in row):
+                break
+        else:
+            fail("Tab never reached %r" % STATEMENTS)
+        words = speech(run.press(F1, "F1 in the lesson"))
+        # Round again to the list of controls, and down it to the next one.
+        for _ in range(6):
+            if any(CONTROL_LIST in said for said in speech(run.press(TAB, "Tab"))):
+                break
+        chosen = speech(run.press(DOWN, "Down in the list of controls"))
+        said_all = " ".join(opened + places + row + words + chosen)
+        run.check("lesson-parts",
+                  all(name in said_all for name in
+                      (CONTROL_LIST, PLACE_LIST, ROW_FIELDS, STATEMENTS, GLOSSARY, SECOND_CONTROL)),
+                  "the lists, the row, the glossary and a control chosen: %s"
+                  % (opened + places + row + words + chosen))
     finally:
         if process is not None:
             process.terminate()
