@@ -201,11 +201,13 @@ def main():
         lesson = wait_for("the lesson", lambda: shown_window(app, title))
         opened = speech(said)
         places = []
+        # Heard, rather than looked up: a list the focus has left keeps the
+        # focused state on its current entry in what the bus shows.
         for _ in range(8):
-            if Run.focused_is(lesson, Atspi.Role.TEXT, SOURCE_VIEW):
-                break
             said = run.press(TAB, "Tab")
             places += speech(said)
+            if any(SOURCE_VIEW in heard for heard in speech(said)):
+                break
         else:
             fail("Tab never reached %r" % SOURCE_VIEW)
         with open(args.source, encoding="utf-8") as source:
@@ -219,8 +221,6 @@ def main():
         # On from the source, to the chosen control's row and the
         # statements that build it; then F1 again, for the lesson's words.
         row = []
-        # Heard, rather than looked up: a list left keeps the focused state
-        # on its entry in what the bus shows.
         for _ in range(6):
             row += speech(run.press(TAB, "Tab"))
             if any(STATEMENTS in said for said in row):
