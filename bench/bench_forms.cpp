@@ -336,7 +336,7 @@ void paintResult(benchmark::State &state, bool fitting, bool longResults)
 const QString LessonForm = QStringLiteral("form9");
 
 // Until it has painted with its highlighting.
-[[gnu::noinline]] void showUntilPainted(QWidget *window)
+void showUntilPainted(QWidget *window)
 {
     window->show();
     waitUntilExposed(window);
