@@ -187,9 +187,17 @@ void TestLessonWindow::opensWithinTheScreen()
                               .arg(area.width())
                               .arg(area.height());
     // As large as it asks for where the screen has room, and otherwise as
-    // large as the screen holds, down to its minimum.
+    // large as the screen holds, down to its minimum; beside its sample
+    // narrower, to the room there, if that leaves it 880 pixels or more.
     const QSize reading = LessonWindow::ReadingSize;
-    QCOMPARE(lesson->width(), qMax(minimum.width(), qMin(reading.width(), room.width())));
+    int width = qMax(minimum.width(), qMin(reading.width(), room.width()));
+    const QMargins margins = frameOf(lesson);
+    const int beside = sampleFrame.isValid() ? area.right() + 1 - sampleFrame.right() - 12 -
+                                                   margins.left() - margins.right()
+                                             : -1;
+    if (beside >= 880 && beside < width)
+        width = qMax(minimum.width(), beside);
+    QCOMPARE(lesson->width(), width);
     QCOMPARE(lesson->height(), qMax(minimum.height(), qMin(reading.height(), room.height())));
     if (minimum.width() > room.width() || minimum.height() > room.height()) {
         // A screen too small for the lesson at its smallest holds its

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The narrowest a lesson is made to open beside its sample: its three
+// columns still hold a table row on three lines.
+constexpr int NarrowestBeside = 880;
+
 // The nearest start of a span of that length within [first, last], the
 // first place when the span is longer than the room.
 int within(int start, int length, int first, int last)
@@ -56,11 +60,17 @@ void fitLessonToScreen(QWidget *lesson, const QWidget *sample)
     if (!beside)
         return;
 
-    // To the right of the sample, moved left and up as far as it must to
-    // keep its frame on the screen. move() places the frame.
+    // To the right of the sample, narrowed to the room there if that still
+    // reads well, otherwise moved left and up as far as it must to keep its
+    // frame on the screen. move() places the frame.
     const QRect sampleFrame = sample->frameGeometry();
+    const int besideLeft = sampleFrame.right() + 12;
+    const int besideWidth = area.right() + 1 - besideLeft - frame.left() - frame.right();
+    if (besideWidth < size.width() && besideWidth >= NarrowestBeside)
+        size.setWidth(std::max(besideWidth, lesson->minimumSizeHint().width()));
+    lesson->resize(size);
     const QSize outer = size.grownBy(frame);
-    lesson->move(within(sampleFrame.right() + 12, outer.width(), area.left(), area.right()),
+    lesson->move(within(besideLeft, outer.width(), area.left(), area.right()),
                  within(sampleFrame.top(), outer.height(), area.top(), area.bottom()));
 }
 
