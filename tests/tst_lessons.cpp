@@ -391,16 +391,21 @@ void TestLessons::choosingAControlPointsToItsCode()
     // Its row, decoded beside the source.
     QCOMPARE(lesson->rowPanel()->fields()->topLevelItem(0)->text(1), name);
     QVERIFY(lesson->rowPanel()->statements()->toPlainText().startsWith(u"auto *"_qs + name));
-    QList<int> marked = lesson->markedLines(lesson->cppView());
+    QList<int> marked = lesson->cppView()->markedLines();
     std::sort(marked.begin(), marked.end());
     QCOMPARE(marked, recordedLines(form, name, false));
-    QCOMPARE(lesson->markedLines(lesson->headerView()), recordedLines(form, name, true));
+    QCOMPARE(lesson->headerView()->markedLines(), recordedLines(form, name, true));
 
     // The row is in view.
     CodeView *view = lesson->cppView();
     const QTextBlock row =
         view->document()->findBlockByNumber(recorded(form, name, "row").first - 1);
     QVERIFY(view->viewport()->rect().contains(view->cursorRect(QTextCursor(row)).center()));
+    // And drawn marked, to the view's right edge, past its text.
+    const QImage drawn = view->viewport()->grab().toImage();
+    const QPoint edge(drawn.width() / drawn.devicePixelRatio() - 3,
+                      view->cursorRect(QTextCursor(row)).center().y());
+    QCOMPARE(drawn.pixelColor(edge * drawn.devicePixelRatio()), QColor(0xFF, 0xF0, 0xA0));
 
     auto *widget = sample->findChild<QWidget *>(name);
     QWidget *outline = outlineOn(sample);
@@ -430,13 +435,13 @@ void TestLessons::keyboardAloneChoosesControls()
     QCOMPARE(lesson->chosenControl(), 0);
     QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
     const QString first = lesson->source().reading.rows[0].control;
-    QVERIFY(lesson->markedLines(lesson->cppView()).contains(recorded("form8", first, "row").first));
+    QVERIFY(lesson->cppView()->markedLines().contains(recorded("form8", first, "row").first));
     QVERIFY(!outlineOn(sample));
 
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(lesson->chosenControl(), 1);
     const QString second = lesson->source().reading.rows[1].control;
-    QCOMPARE(lesson->markedLines(lesson->cppView()).first(),
+    QCOMPARE(lesson->cppView()->markedLines().first(),
              recorded("form8", second, "row").first);
 }
 
@@ -572,7 +577,7 @@ void TestLessons::handlerLineChoosesItsControl()
         QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentLine(), inside);
     QCOMPARE(lesson->controlList()->currentItem()->text(), control);
-    QVERIFY(lesson->markedLines(view).contains(inside));
+    QVERIFY(view->markedLines().contains(inside));
     // Choosing from the source leaves the reader where they were.
     QCOMPARE(view->currentLine(), inside);
 }

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 class LineNumberArea : public QWidget
@@ -69,6 +71,35 @@ void CodeView::updateLineNumberArea(const QRect &rect, int dy)
         m_lineNumbers->scroll(0, dy);
     else
         m_lineNumbers->update(0, rect.y(), m_lineNumbers->width(), rect.height());
+}
+
+void CodeView::setMarkedLines(QList<int> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    if (lines == m_marked)
+        return;
+    m_marked = lines;
+    viewport()->update();
+}
+
+void CodeView::paintEvent(QPaintEvent *event)
+{
+    if (!m_marked.isEmpty()) {
+        QPainter painter(viewport());
+        const QColor mark(0xFF, 0xF0, 0xA0);
+        const QPointF offset = contentOffset();
+        const int bottom = event->rect().bottom();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            const QRectF box = blockBoundingGeometry(block).translated(offset);
+            if (box.top() > bottom)
+                break;
+            if (std::binary_search(m_marked.cbegin(), m_marked.cend(), block.blockNumber() + 1))
+                painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), mark);
+        }
+    }
+    // The text over them; the view paints no background of its own.
+    QPlainTextEdit::paintEvent(event);
 }
 
 void CodeView::resizeEvent(QResizeEvent *event)

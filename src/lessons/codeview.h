@@ -29,7 +29,15 @@ public:
     static constexpr qreal LargestTextSize = 22;
     void setTextSize(qreal points);
 
+    // Marks lines, numbered from 1, each whole however many times it wraps,
+    // under their text. Drawn for the lines on view as they are painted: a
+    // selection would lay out its ends' lines, far below the view as they
+    // may be, to know what to repaint.
+    void setMarkedLines(QList<int> lines);
+    QList<int> markedLines() const { return m_marked; }
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Ctrl and the wheel zoom within the same bounds as the keys.
@@ -40,5 +48,6 @@ private:
     void updateLineNumberArea(const QRect &rect, int dy);
 
     QWidget *m_lineNumbers;
+    QList<int> m_marked; // in order, each once
     SourceLayout *m_layout;
 };

@@ -41,20 +41,6 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
     return view;
 }
 
-// One mark for a run of lines: each end of a selection lays its line out,
-// and a line far below the view would not be laid out otherwise.
-QTextEdit::ExtraSelection markLines(QTextDocument *document, const LineRange &lines)
-{
-    QTextEdit::ExtraSelection mark;
-    // The whole of each line, however many times it wraps.
-    mark.cursor = QTextCursor(document->findBlockByNumber(lines.first - 1));
-    const QTextBlock last = document->findBlockByNumber(lines.last - 1);
-    mark.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    mark.format.setBackground(QColor(0xFF, 0xF0, 0xA0));
-    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-    return mark;
-}
-
 // The places that choose their control when the cursor is put on them.
 bool leadsToControl(const SourcePlace &place)
 {
@@ -397,19 +383,6 @@ void LessonWindow::findNext()
         m_findResult->setText(NotFound);
 }
 
-QList<int> LessonWindow::markedLines(const CodeView *view) const
-{
-    QList<int> lines;
-    const QTextDocument *document = view->document();
-    for (const QTextEdit::ExtraSelection &mark : view->extraSelections()) {
-        const int last = document->findBlock(mark.cursor.selectionEnd()).blockNumber();
-        for (int block = document->findBlock(mark.cursor.selectionStart()).blockNumber();
-             block <= last; ++block)
-            lines << block + 1;
-    }
-    return lines;
-}
-
 void LessonWindow::chooseControl(int index, bool scroll)
 {
     if (index < 0 || index >= m_source.reading.rows.size())
@@ -450,17 +423,7 @@ void LessonWindow::markPlaces(CodeView *view, const QList<SourcePlace> &places)
     for (const SourcePlace &place : places)
         for (int line = place.lines.first; place.file == file && line <= place.lines.last; ++line)
             lines << line;
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    QList<QTextEdit::ExtraSelection> marks;
-    for (qsizetype i = 0; i < lines.size();) {
-        qsizetype last = i;
-        while (last + 1 < lines.size() && lines[last + 1] == lines[last] + 1)
-            ++last;
-        marks << markLines(view->document(), {lines[i], lines[last]});
-        i = last + 1;
-    }
-    view->setExtraSelections(marks);
+    view->setMarkedLines(lines);
 }
 
 // Putting the cursor on a handler's line, or on a row of the table, chooses

@@ -56,8 +56,6 @@ public:
     // outlines it on its window while that is open; `scroll` brings the row
     // into view.
     void chooseControl(int index, bool scroll = true);
-    // The lines chosenControl() marked in each file.
-    QList<int> markedLines(const CodeView *view) const;
     int chosenControl() const { return m_chosen; }
 
 protected:
