@@ -22,9 +22,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeWidget>
@@ -441,8 +441,7 @@ void TestLessons::keyboardAloneChoosesControls()
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(lesson->chosenControl(), 1);
     const QString second = lesson->source().reading.rows[1].control;
-    QCOMPARE(lesson->cppView()->markedLines().first(),
-             recorded("form8", second, "row").first);
+    QCOMPARE(lesson->cppView()->markedLines().first(), recorded("form8", second, "row").first);
 }
 
 // Tab goes through the lesson's parts in reading order, the source

@@ -5,8 +5,8 @@
 #include "formregistry.h"
 #include "lessonloader.h"
 #include "lessonwindow.h"
-#include "statictextdelegate.h"
 #include "proselabel.h"
+#include "statictextdelegate.h"
 #include "statictextlabel.h"
 #include "testsupport.h"
 
@@ -28,8 +28,7 @@ QFont lessonFace()
 }
 
 const QStringList Entries = {QStringLiteral("Command1  ปุ่ม \"คิดเกรด\""),
-                             QStringLiteral("Text1  กล่องข้อความ"),
-                             QStringLiteral("Shape1  รูปทรง")};
+                             QStringLiteral("Text1  กล่องข้อความ"), QStringLiteral("Shape1  รูปทรง")};
 
 std::unique_ptr<QListWidget> list(bool laidOutOnce, int width, bool wrapped)
 {
