@@ -205,7 +205,8 @@ void TestLessons::f1OpensTheLessonOfEachSample()
             line.remove(0, 2);
         QVERIFY2(shown.toPlainText().contains(line.trimmed()), qPrintable(line));
     }
-    QCOMPARE(lesson->explanationLabel()->accessibleDescription(), comment.mid(2).join(u'\n'));
+    QCOMPARE(lesson->explanationArea()->accessibleName(), u"คำอธิบาย");
+    QCOMPARE(lesson->explanationArea()->accessibleDescription(), comment.mid(2).join(u'\n'));
 
     // Every control of the table is listed, each a real control of the window.
     QVERIFY(lesson->controlList()->count() > 0);
@@ -702,8 +703,9 @@ void TestLessons::widgetsHaveThaiNames()
                            [](QChar c) { return c.script() == QChar::Script_Thai; });
     };
     QVERIFY(isThai(nameOf(lesson)));
-    QList<QWidget *> widgets = {lesson->controlList(), lesson->cppView(), lesson->headerView(),
-                                lesson->findBox(), lesson->explanationLabel()};
+    QList<QWidget *> widgets = {lesson->controlList(),     lesson->cppView(),
+                                lesson->headerView(),      lesson->findBox(),
+                                lesson->explanationArea(), lesson->explanationLabel()};
     for (QWidget *widget : widgets)
         QVERIFY2(isThai(nameOf(widget)), qPrintable(widget->metaObject()->className()));
     // The source is text to a screen reader, not a picture of it.

@@ -92,11 +92,10 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     title->setTextScale(qRound(prosePixels * 1.5) / qreal(qRound(prosePixels)));
     m_title = title;
 
-    // Wrapped to the window's width, as prose is read.
+    // Wrapped to the window's width, as prose is read. A screen reader
+    // reads it by its text; the pane it scrolls in gives it its name.
     auto *explanation = new ProseLabel(m_source.paragraphs, this);
     m_explanation = explanation;
-    m_explanation->setAccessibleName(QStringLiteral("คำอธิบาย"));
-    m_explanation->setAccessibleDescription(m_source.explanation);
 
     // Every entry is one line in one font, so the lists measure one entry
     // for all of them.

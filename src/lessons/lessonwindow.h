@@ -6,7 +6,6 @@
 #include <QMainWindow>
 
 class CodeView;
-class CppHighlighter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,9 +16,10 @@ class QTextBrowser;
 class RowPanel;
 
 // A sample window's lesson: its title and explanation, its two source files
-// coloured and numbered, and its controls, each of which points to its row
-// in the layout table and to the handlers connected to it. A main window,
-// so that screen readers meet it as a window of its own, by its title.
+// coloured and numbered, its controls, each of which points to every place
+// of the code that names it, the chosen one's row decoded, and the words
+// the lessons use. A main window, so that screen readers meet it as a
+// window of its own, by its title.
 class LessonWindow : public QMainWindow
 {
 public:

@@ -63,11 +63,10 @@ void RowPanel::makeParts()
     m_statements->setAccessibleName(heading->text());
     heading->setBuddy(m_statements);
 
-    layout()->addWidget(m_fields);
-    layout()->addWidget(heading);
-    layout()->addWidget(m_statements);
-    static_cast<QVBoxLayout *>(layout())->setStretch(0, 3);
-    static_cast<QVBoxLayout *>(layout())->setStretch(2, 2);
+    auto *parts = static_cast<QVBoxLayout *>(layout());
+    parts->addWidget(m_fields, 3);
+    parts->addWidget(heading);
+    parts->addWidget(m_statements, 2);
 }
 
 void RowPanel::showRow(const TableRow &row)
@@ -98,8 +97,8 @@ void RowPanel::showRow(const TableRow &row)
     m_fields->resizeColumnToContents(1);
     // Where the keys start, and what a screen reader reads when Tab comes.
     m_fields->setCurrentItem(m_fields->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
-    // The sample windows keep the application's font; the lesson's own is
-    // the code face.
+    // The statements build a control of a sample window, which keeps the
+    // application's font, not the lesson's.
     m_statements->setPlainText(qtStatements(*decoded, QApplication::font()).join(u'\n'));
 }
 
