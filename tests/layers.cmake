@@ -3,8 +3,8 @@
 # includes the platform and its own header, never the shell nor another
 # window; the platform (platform/) includes no window and no shell file.
 # The lessons (lessons/), a library the program loads, include no window and
-# no shell file and of the platform only the layout table's types, whose
-# code is all in the header; the shell includes of the lessons only the host
+# no shell file and of the platform only the layout table's types and what
+# a handler's run records, whose code is all in their headers; the shell includes of the lessons only the host
 # it gives them (lessonhost.h), as it links nothing of them.
 #
 # The include directories of the three targets keep most such includes from
@@ -97,7 +97,8 @@ endforeach()
 foreach(file IN LISTS lesson_files)
     check("${file}" "${shell_names}" "" "the lessons include the shell")
     check("${file}" "${window_names}" "" "the lessons include a window")
-    check("${file}" "${platform_names}" "layout.h" "the lessons include the platform's code")
+    check("${file}" "${platform_names}" "layout.h;handlerrun.h"
+          "the lessons include the platform's code")
 endforeach()
 foreach(file IN LISTS shell_files)
     check("${file}" "${lesson_names}" "lessonhost.h" "the shell includes the lessons")

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "handlerrun.h"
+#include "layout.h"
+
+class QObject;
 class QString;
 class QWidget;
 
@@ -19,6 +23,25 @@ public:
     // table, while its window is open; nullptr otherwise, and for a control
     // that is not a widget (a timer).
     virtual QWidget *control(const QString &form, const QString &name) const = 0;
+    // The same for any control, a timer included.
+    virtual QObject *controlObject(const QString &form, const QString &name) const = 0;
+    // Opens the form's window, or brings it to the front, and returns it.
+    virtual QWidget *showWindow(const QString &form) const = 0;
+
+    // The watcher is told of every handler the form's windows run from now
+    // on, until it is replaced or nullptr is passed.
+    virtual void watchHandlers(const QString &form, HandlerWatcher *watcher) const = 0;
+
+    // Applies the row to the control of its name on the form's open window,
+    // as the window's table would build it with that row; false when the
+    // window is not open or has no such control.
+    virtual bool applyRow(const QString &form, const ControlRow &row) const = 0;
+    // Puts the control back as its window's own table builds it.
+    virtual bool restoreRow(const QString &form, const QString &name) const = 0;
+
+    // Says the text through the screen reader once, the way the sample
+    // windows announce their results, from the window given.
+    virtual void announce(QWidget *window, const QString &text) const = 0;
 
 protected:
     ~LessonHost() = default;

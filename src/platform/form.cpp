@@ -1,9 +1,11 @@
 #include "form.h"
 
+#include "controlstate.h"
 #include "formregistry.h"
 #include "keypressfilter.h"
 #include "messagebox.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -40,6 +42,12 @@ void reportFailure(QWidget *window, const QString &message)
     showMessageBox(window, QMessageBox::Critical, message, QStringLiteral("เกิดข้อผิดพลาด"));
 }
 
+QHash<QString, HandlerWatcher *> &watchers()
+{
+    static QHash<QString, HandlerWatcher *> watchers;
+    return watchers;
+}
+
 } // namespace
 
 Form::Form(const Layout &layout)
@@ -56,16 +64,19 @@ Form::Form(const Layout &layout)
 
 void Form::OpenForm(const QString &name)
 {
+    recordCall(QStringLiteral("OpenForm"), name);
     FormRegistry::current().open(name);
 }
 
 void Form::CloseForm(const QString &name)
 {
+    recordCall(QStringLiteral("CloseForm"), name);
     FormRegistry::current().close(name);
 }
 
 void Form::FocusControl(QWidget *control)
 {
+    recordCall(QStringLiteral("FocusControl"), control ? control->objectName() : QString());
     if (!control || control->window() != this)
         throw Failure(Failure::Cause::Toolkit, QStringLiteral("ย้ายโฟกัสไปนอกหน้าต่างไม่ได้"));
     control->setFocus(Qt::OtherFocusReason);
@@ -73,7 +84,32 @@ void Form::FocusControl(QWidget *control)
 
 void Form::ShowMessageBox(const QString &text, MessageBoxStyle style, const QString &title)
 {
+    recordCall(QStringLiteral("ShowMessageBox"), text);
     showMessageBox(this, iconFor(style), text, title);
+}
+
+void Form::watchHandlers(const QString &form, HandlerWatcher *watcher)
+{
+    if (watcher)
+        watchers().insert(form, watcher);
+    else
+        watchers().remove(form);
+}
+
+bool Form::applyRow(const ControlRow &)
+{
+    return false;
+}
+
+bool Form::restoreRow(const QString &)
+{
+    return false;
+}
+
+void Form::recordCall(const QString &function, const QString &argument)
+{
+    if (m_recording)
+        m_recording->calls.append({function, argument});
 }
 
 QObject *Form::tableControl(const QString &name) const
@@ -89,12 +125,41 @@ QObject *Form::findControl(const char *name) const
 
 void Form::filterTyping(QWidget *box, std::function<void(QChar &)> handler)
 {
-    new KeyPressFilter(box, [this, handler = std::move(handler)](QChar &typed) {
-        return run([&] { handler(typed); }, true);
+    new KeyPressFilter(box, [this, box, handler = std::move(handler)](QChar &typed) {
+        return run([&] { handler(typed); }, true, box, QString(), &typed);
     });
 }
 
-bool Form::run(const std::function<void()> &handler, bool announcesResults)
+bool Form::run(const std::function<void()> &handler, bool announcesResults, const QObject *sender,
+               const QString &signal, const QChar *typed)
+{
+    // Nothing is recorded while no one watches.
+    if (HandlerWatcher *watcher = watchers().isEmpty() ? nullptr : watchers().value(objectName()))
+        return runWatched(watcher, handler, announcesResults, sender, signal, typed);
+    return runAndReport(handler, announcesResults);
+}
+
+// Records the run while it runs: the platform operations it calls, the
+// failure it reports, and what it changed on the controls. A handler may
+// run another of the window's handlers inside its own, as a message box
+// waits, so the run under way is put back after.
+bool Form::runWatched(HandlerWatcher *watcher, const std::function<void()> &handler,
+                      bool announcesResults, const QObject *sender, const QString &signal,
+                      const QChar *typed)
+{
+    HandlerRun run{
+        objectName(), sender->objectName(), signal, typed ? *typed : QChar(), {}, {}, {}, {}};
+    const std::vector<ControlState> before = controlStates(m_controls);
+    HandlerRun *outer = std::exchange(m_recording, &run);
+    const bool ended = runAndReport(handler, announcesResults);
+    m_recording = outer;
+    run.refused = typed && (!ended || typed->isNull());
+    run.changes = changedControls(m_controls, before);
+    watcher->handlerRan(run);
+    return ended;
+}
+
+bool Form::runAndReport(const std::function<void()> &handler, bool announcesResults)
 {
     const QStringList before = announcesResults ? m_results.texts() : QStringList();
     try {
@@ -103,11 +168,18 @@ bool Form::run(const std::function<void()> &handler, bool announcesResults)
             m_results.announceChanges(before);
         return true;
     } catch (const Failure &failure) {
-        reportFailure(this, failure.message());
+        reportRunFailure(failure.message());
     } catch (const std::exception &) {
-        reportFailure(this, Failure(Failure::Cause::Toolkit).message());
+        reportRunFailure(Failure(Failure::Cause::Toolkit).message());
     }
     return false;
+}
+
+void Form::reportRunFailure(const QString &message)
+{
+    if (m_recording)
+        m_recording->failure = message;
+    reportFailure(this, message);
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -3,8 +3,10 @@
 #include "accessibility.h"
 #include "failure.h"
 #include "formbuilder.h"
+#include "handlerrun.h"
 #include "layout.h"
 
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -26,7 +28,7 @@ enum class MessageBoxStyle
 // handler runs through one dispatch point: a Failure ends the handler, is
 // reported in an error box, and the window carries on; a result the
 // handler wrote into a label or a read-only box is announced to a screen
-// reader.
+// reader; and whoever watches the window's handlers is told what ran.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,18 @@ public:
     // The control built from the table's row of that name, or nullptr: what
     // the lessons outline on the window.
     QObject *tableControl(const QString &name) const;
+
+    // Tells the watcher of every handler run of the windows of that form
+    // name, this one and those opened later, until it is replaced; nullptr
+    // stops. With no watcher, nothing is recorded.
+    static void watchHandlers(const QString &form, HandlerWatcher *watcher);
+
+    // Rebuilds the control of the row's name as the table would build it
+    // with that row, in place, so that the window's handlers keep working
+    // with it; false when the window has no such control.
+    bool applyRow(const ControlRow &row);
+    // Puts the control back as the window's own table builds it.
+    bool restoreRow(const QString &name);
 
 protected:
     // The platform operations a window's handlers call.
@@ -68,7 +82,9 @@ protected:
         // A clock rewrites its label every tick: announced, it would never
         // let the screen reader say anything else.
         constexpr bool announces = !std::is_base_of_v<QTimer, Sender>;
-        connect(sender, signal, this, [this, handler] { run(handler, announces); });
+        const QString name = QString::fromLatin1(QMetaMethod::fromSignal(signal).name());
+        connect(sender, signal, this,
+                [this, handler, sender, name] { run(handler, announces, sender, name); });
     }
 
     // The handler sees each character typed into the box before it enters
@@ -88,10 +104,20 @@ private:
     void filterTyping(QWidget *box, std::function<void(QChar &)> handler);
 
     // The one dispatch point: runs a handler and reports its failure.
-    // Returns whether the handler ran to its end.
-    bool run(const std::function<void()> &handler, bool announcesResults);
+    // Returns whether the handler ran to its end. The sender and its signal,
+    // or the box and the character typed into it, are what a watcher is
+    // told ran the handler.
+    bool run(const std::function<void()> &handler, bool announcesResults, const QObject *sender,
+             const QString &signal, const QChar *typed = nullptr);
+    bool runWatched(HandlerWatcher *watcher, const std::function<void()> &handler,
+                    bool announcesResults, const QObject *sender, const QString &signal,
+                    const QChar *typed);
+    bool runAndReport(const std::function<void()> &handler, bool announcesResults);
+    void recordCall(const QString &function, const QString &argument);
+    void reportRunFailure(const QString &message);
 
     BuiltControls m_controls;
     QPixmap m_background;
     ResultAnnouncer m_results;
+    HandlerRun *m_recording = nullptr; // the watched run under way
 };

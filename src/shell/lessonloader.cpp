@@ -1,5 +1,6 @@
 #include "lessonloader.h"
 
+#include "accessibility.h"
 #include "failure.h"
 #include "form.h"
 #include "formregistry.h"
@@ -22,8 +23,48 @@ public:
 
     QWidget *control(const QString &form, const QString &name) const override
     {
+        return qobject_cast<QWidget *>(controlObject(form, name));
+    }
+
+    QObject *controlObject(const QString &form, const QString &name) const override
+    {
         const Form *window = formWindow(form);
-        return window ? qobject_cast<QWidget *>(window->tableControl(name)) : nullptr;
+        return window ? window->tableControl(name) : nullptr;
+    }
+
+    QWidget *showWindow(const QString &form) const override
+    {
+        try {
+            return FormRegistry::current().open(form);
+        } catch (const Failure &) {
+            return nullptr;
+        }
+    }
+
+    void watchHandlers(const QString &form, HandlerWatcher *watcher) const override
+    {
+        Form::watchHandlers(form, watcher);
+    }
+
+    bool applyRow(const QString &form, const ControlRow &row) const override
+    {
+        Form *window = formWindow(form);
+        return window && window->applyRow(row);
+    }
+
+    bool restoreRow(const QString &form, const QString &name) const override
+    {
+        Form *window = formWindow(form);
+        return window && window->restoreRow(name);
+    }
+
+    // One announcer a window, made the first time it speaks.
+    void announce(QWidget *window, const QString &text) const override
+    {
+        auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!announcer)
+            announcer = new Announcer(window);
+        announcer->announce(text);
     }
 
 private:
