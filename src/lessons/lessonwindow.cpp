@@ -292,7 +292,16 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_explanationArea, m_controls);
     // It opens in the list of controls, where the keys choose one.
     m_controls->setFocus(Qt::OtherFocusReason);
+    m_host.watchHandlers(m_source.form, this);
 }
+
+LessonWindow::~LessonWindow()
+{
+    m_host.watchHandlers(m_source.form, nullptr);
+}
+
+// What the sample's handlers did, as each ends.
+void LessonWindow::handlerRan(const HandlerRun &) {}
 
 // The explanation gets the room it needs, up to a quarter of the window;
 // the code gets the rest. Once, when the window first has its size.

@@ -20,11 +20,13 @@ class RowPanel;
 // of the code that names it, the chosen one's row decoded, and the words
 // the lessons use. A main window, so that screen readers meet it as a
 // window of its own, by its title.
-class LessonWindow : public QMainWindow
+class LessonWindow : public QMainWindow, private HandlerWatcher
 {
 public:
     // The host gives the lesson its sample's controls; it outlives the lesson.
     LessonWindow(LessonSource source, const LessonHost &host);
+    // The sample's handlers are watched while its lesson is open.
+    ~LessonWindow() override;
 
     // The size a lesson opens at on a screen with room for it.
     static constexpr QSize ReadingSize{1180, 760};
@@ -62,6 +64,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void handlerRan(const HandlerRun &run) override;
     void showFindBar();
     void findNext();
     void zoom(int steps);
