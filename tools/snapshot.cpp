@@ -4,8 +4,11 @@
 // QT_SCALE_FACTOR=2) the windows are drawn as on a high-density screen: each
 // picture has twice the pixels of the window's designed size.
 //
-// thai-snapshot --lesson DIR FORM CONTROL: the window and its lesson side by
-// side, the control chosen in the lesson, in DIR/FORM-lesson.png.
+// thai-snapshot --lesson DIR FORM CONTROL [ACTION...]: the window and its
+// lesson side by side, the control chosen in the lesson, in
+// DIR/FORM-lesson.png. Each action is done on the sample first, as a learner
+// would, so that the lesson shows what ran: type:NAME=TEXT types the text
+// into the control of that name, click:NAME clicks it.
 
 #include "failure.h"
 #include "form.h"
@@ -15,6 +18,7 @@
 #include "lessons.h"
 #include "lessonwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -25,9 +29,28 @@
 
 namespace {
 
+bool act(Form *sample, const QString &action)
+{
+    const QString how = action.section(u':', 0, 0);
+    const QString what = action.section(u':', 1);
+    const QString name = what.section(u'=', 0, 0);
+    auto *control = qobject_cast<QWidget *>(sample->tableControl(name));
+    if (!control || (how != QLatin1String("type") && how != QLatin1String("click"))) {
+        std::fprintf(stderr, "thai-snapshot: cannot do %s on %s\n", qPrintable(action),
+                     qPrintable(sample->objectName()));
+        return false;
+    }
+    if (how == QLatin1String("type"))
+        QTest::keyClicks(control, what.section(u'=', 1));
+    else
+        QTest::mouseClick(control, Qt::LeftButton);
+    return true;
+}
+
 // The sample on the left and its lesson on the right, as a learner would
 // set them out.
-int snapshotLesson(const QDir &dir, const QString &form, const QString &controlName)
+int snapshotLesson(const QDir &dir, const QString &form, const QString &controlName,
+                   const QStringList &actions)
 {
     FormRegistry forms;
     addForms(forms);
@@ -57,6 +80,9 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
     lesson->resize(LessonWindow::ReadingSize);
     lesson->controlList()->setFocus();
     lesson->chooseControl(int(chosen - controls.begin()));
+    for (const QString &action : actions)
+        if (!act(sample, action))
+            return 1;
     QTest::qWait(100);
 
     // Composed in device pixels, so that a picture at --scale 2 stays sharp.
@@ -100,8 +126,8 @@ int main(int argc, char *argv[])
         arguments.remove(0, 2);
     }
     if (arguments.value(0) == QLatin1String("--lesson")) {
-        if (arguments.size() != 4) {
-            std::fprintf(stderr, "usage: thai-snapshot --lesson DIR FORM CONTROL\n");
+        if (arguments.size() < 4) {
+            std::fprintf(stderr, "usage: thai-snapshot --lesson DIR FORM CONTROL [ACTION...]\n");
             return 2;
         }
         const QDir dir(arguments[1]);
@@ -109,7 +135,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "thai-snapshot: cannot create %s\n", qPrintable(dir.path()));
             return 1;
         }
-        return snapshotLesson(dir, arguments[2], arguments[3]);
+        return snapshotLesson(dir, arguments[2], arguments[3], arguments.mid(4));
     }
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: thai-snapshot [--scale FACTOR] DIR [FORM...]\n");
