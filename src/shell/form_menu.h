@@ -18,3 +18,8 @@ private:
     // Offers the lesson of the form the button opens, if it opens one.
     void offerLesson(QWidget *control, const QPoint &at);
 };
+
+// The title of the sample the menu's button for that form opens, as the
+// button gives it without its number ("โปรแกรมคำนวณเกรด"); empty for a form
+// the menu has no button for.
+QString menuTitleOf(const QString &form);

@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "displaycheck.h"
 #include "failure.h"
 #include "formregistry.h"
@@ -6,23 +7,36 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
-    // The program reads no command line: the toolkit sees only its name.
-    int argc = 1;
-    char *args[] = {argv[0], nullptr};
+    FormRegistry forms;
+    addForms(forms);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // What it prints needs no display.
+    const StartRequest request = readCommandLine(arguments, sampleNames(forms));
+    if (request.action != StartRequest::Action::Run) {
+        std::fputs(request.text.toLocal8Bit().constData(),
+                   request.action == StartRequest::Action::Print ? stdout : stderr);
+        return request.status;
+    }
+
+    // The toolkit sees only the program's name: the options are the
+    // program's own.
+    int toolkitArgc = 1;
+    char *toolkitArgv[] = {argv[0], nullptr};
     beginDisplayCheck();
-    QApplication app(argc, args);
+    QApplication app(toolkitArgc, toolkitArgv);
     endDisplayCheck();
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.thai_samples.ThaiSamples"));
 
-    FormRegistry forms;
-    addForms(forms);
     try {
         setUpToolkit();
-        forms.open("Form_menu");
+        openRequested(request, forms);
     } catch (const Failure &failure) {
         QMessageBox::critical(nullptr, QStringLiteral("เกิดข้อผิดพลาด"), failure.message());
         return 1;

@@ -1,0 +1,165 @@
+#include "commandline.h"
+
+#include "form_menu.h"
+#include "formregistry.h"
+#include "lessonloader.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+// Each option's names, the name of its value, and what it does in Thai and
+// in English; the help is written from these as the parser reads them.
+struct OptionText
+{
+    QStringList names;
+    QString value;
+    QString thai;
+    QString english;
+};
+
+const QList<OptionText> &optionTexts()
+{
+    static const QList<OptionText> options = {
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         {},
+         QStringLiteral("แสดงวิธีใช้นี้"),
+         QStringLiteral("Show this help.")},
+        {{QStringLiteral("list")},
+         {},
+         QStringLiteral("แสดงชื่อและชื่อภาษาไทยของโปรแกรมตัวอย่างทุกโปรแกรม"),
+         QStringLiteral("List each sample's form name and Thai title.")},
+        {{QStringLiteral("open")},
+         QStringLiteral("FORM"),
+         QStringLiteral("เริ่มโดยเปิดโปรแกรมตัวอย่าง FORM ไว้ข้างเมนู"),
+         QStringLiteral("Start with the sample FORM open beside the menu.")},
+        {{QStringLiteral("lesson")},
+         QStringLiteral("FORM"),
+         QStringLiteral("เริ่มโดยเปิดบทเรียนของโปรแกรมตัวอย่าง FORM ไว้ข้างหน้าต่างของมัน"),
+         QStringLiteral("Start with the lesson of the sample FORM open beside its window.")},
+    };
+    return options;
+}
+
+QString helpText(const QString &program)
+{
+    QString text = QStringLiteral("ใช้: %1 [ตัวเลือก]\nUsage: %1 [options]\n\n"
+                                  "เปิดหน้าต่างเมนูของโปรแกรมตัวอย่างสำหรับผู้เรียนภาษาไทย\n"
+                                  "Opens the menu of the sample programs for Thai learners.\n\n"
+                                  "ตัวเลือก / Options:\n")
+                       .arg(program);
+    for (const OptionText &option : optionTexts()) {
+        QStringList names;
+        for (const QString &name : option.names)
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString shown = names.join(QStringLiteral(", "));
+        if (!option.value.isEmpty())
+            shown += u' ' + option.value;
+        text +=
+            QStringLiteral("  %1\n      %2\n      %3\n").arg(shown, option.thai, option.english);
+    }
+    return text;
+}
+
+QString formNames(const QList<SampleName> &samples)
+{
+    QStringList names;
+    for (const SampleName &sample : samples)
+        names << sample.form;
+    return names.join(QStringLiteral(", "));
+}
+
+StartRequest refusal(const QString &thai, const QString &english, const QList<SampleName> &samples)
+{
+    const QString forms = formNames(samples);
+    return {StartRequest::Action::Refuse,
+            {},
+            {},
+            QStringLiteral("%1 โปรแกรมตัวอย่างที่มีคือ %3\n%2 The samples are %3.\n")
+                .arg(thai, english, forms),
+            2};
+}
+
+bool isSample(const QString &form, const QList<SampleName> &samples)
+{
+    return std::any_of(samples.cbegin(), samples.cend(),
+                       [&](const SampleName &sample) { return sample.form == form; });
+}
+
+} // namespace
+
+StartRequest readCommandLine(const QStringList &arguments, const QList<SampleName> &samples)
+{
+    QCommandLineParser parser;
+    for (const OptionText &option : optionTexts())
+        parser.addOption(QCommandLineOption(option.names, option.english, option.value));
+    if (!parser.parse(arguments)) {
+        // Either an option it does not know, or one that lacks its value.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString option =
+                (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                unknown.first();
+            return refusal(QStringLiteral("ไม่รู้จักตัวเลือก %1").arg(option),
+                           QStringLiteral("Unknown option %1.").arg(option), samples);
+        }
+        return refusal(
+            QStringLiteral("ตัวเลือก %1 ต้องมีชื่อโปรแกรมตัวอย่างตามหลัง").arg(arguments.constLast()),
+            QStringLiteral("%1 needs the name of a sample after it.").arg(arguments.constLast()),
+            samples);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(
+            QStringLiteral("ไม่รู้จัก %1").arg(parser.positionalArguments().first()),
+            QStringLiteral("Unknown argument %1.").arg(parser.positionalArguments().first()),
+            samples);
+
+    if (parser.isSet(QStringLiteral("help")))
+        return {StartRequest::Action::Print,
+                {},
+                {},
+                helpText(QFileInfo(arguments.value(0)).fileName()),
+                0};
+    if (parser.isSet(QStringLiteral("list"))) {
+        QString list;
+        for (const SampleName &sample : samples)
+            list += sample.form + u'\t' + sample.title + u'\n';
+        return {StartRequest::Action::Print, {}, {}, list, 0};
+    }
+    StartRequest request;
+    for (const QString &option : {QStringLiteral("open"), QStringLiteral("lesson")}) {
+        const QStringList forms = parser.values(option);
+        if (forms.size() > 1)
+            return refusal(QStringLiteral("ให้ --%1 ได้ครั้งเดียว").arg(option),
+                           QStringLiteral("--%1 may be given once.").arg(option), samples);
+        if (forms.isEmpty())
+            continue;
+        if (!isSample(forms.first(), samples))
+            return refusal(QStringLiteral("ไม่มีโปรแกรมตัวอย่างชื่อ %1").arg(forms.first()),
+                           QStringLiteral("There is no sample named %1.").arg(forms.first()),
+                           samples);
+        (option == QLatin1String("open") ? request.open : request.lesson) = forms.first();
+    }
+    return request;
+}
+
+QList<SampleName> sampleNames(const FormRegistry &forms)
+{
+    QList<SampleName> samples;
+    // The first form is the menu.
+    for (const QString &form : forms.names().mid(1))
+        samples.append({form, menuTitleOf(form)});
+    return samples;
+}
+
+void openRequested(const StartRequest &request, FormRegistry &forms)
+{
+    forms.open(QStringLiteral("Form_menu"));
+    if (!request.open.isEmpty())
+        forms.open(request.open);
+    if (!request.lesson.isEmpty()) {
+        forms.open(request.lesson);
+        openLessonOf(request.lesson);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class FormRegistry;
+
+// A sample as the command line names it: its form and its Thai title.
+struct SampleName
+{
+    QString form;
+    QString title;
+};
+
+// What the program is asked to do as it starts.
+struct StartRequest
+{
+    enum class Action
+    {
+        Run,    // show the menu, and the sample or lesson asked for
+        Print,  // print `text` on the standard output and end with `status`
+        Refuse, // print `text` on the standard error and end with `status`
+    };
+    Action action = Action::Run;
+    QString open;   // the sample to open beside the menu
+    QString lesson; // the sample whose lesson opens, beside its window
+    QString text;
+    int status = 0;
+
+    friend bool operator==(const StartRequest &, const StartRequest &) = default;
+};
+
+// Reads the program's arguments, its own name first. With none, it runs as
+// it always has; --help and --list print, and an option or form it does not
+// know is refused with status 2 and a sentence naming the forms.
+StartRequest readCommandLine(const QStringList &arguments, const QList<SampleName> &samples);
+
+// The registry's samples, every form but the menu, with their titles.
+QList<SampleName> sampleNames(const FormRegistry &forms);
+
+// Opens the menu, then the sample and the lesson the request asks for, the
+// lesson's sample beside the menu first, as F1 in it would.
+void openRequested(const StartRequest &request, FormRegistry &forms);
