@@ -25,6 +25,8 @@ class CommandLineTest : public QObject
 private slots:
     void readsItsArguments_data();
     void readsItsArguments();
+    void readsASaveRequest_data();
+    void readsASaveRequest();
     void helpInThaiAndEnglish();
     void listsEverySample();
     void opensTheSampleAskedFor();
@@ -101,13 +103,59 @@ void CommandLineTest::readsItsArguments()
     }
 }
 
+void CommandLineTest::readsASaveRequest_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("folder");
+    // What a refusal's Thai line says first; empty when it saves.
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("form and folder") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s}
+                                     << u"form8"_s << u"/tmp/p"_s << u""_s;
+    QTest::newRow("folder first") << QStringList{u"/tmp/p"_s, u"--save-project"_s, u"form8"_s}
+                                  << u"form8"_s << u"/tmp/p"_s << u""_s;
+    QTest::newRow("no folder") << QStringList{u"--save-project"_s, u"form8"_s} << u""_s << u""_s
+                               << u"--save-project ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง"_s;
+    QTest::newRow("two folders") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s,
+                                                u"/tmp/q"_s}
+                                 << u""_s << u""_s
+                                 << u"--save-project ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง"_s;
+    QTest::newRow("unknown form") << QStringList{u"--save-project"_s, u"form99"_s, u"/tmp/p"_s}
+                                  << u""_s << u""_s << u"ไม่มีโปรแกรมตัวอย่างชื่อ form99"_s;
+    QTest::newRow("with --open") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s,
+                                                u"--open"_s, u"form1"_s}
+                                 << u""_s << u""_s
+                                 << u"--save-project ใช้คู่กับ --open หรือ --lesson ไม่ได้"_s;
+}
+
+void CommandLineTest::readsASaveRequest()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, save);
+    QFETCH(QString, folder);
+    QFETCH(QString, refused);
+
+    const StartRequest request =
+        readCommandLine(QStringList{u"thai-samples"_s} + arguments, Samples);
+    if (refused.isEmpty()) {
+        QCOMPARE(int(request.action), int(StartRequest::Action::Save));
+        QCOMPARE(request.save, save);
+        QCOMPARE(request.folder, folder);
+    } else {
+        QCOMPARE(int(request.action), int(StartRequest::Action::Refuse));
+        QCOMPARE(request.status, 2);
+        QVERIFY2(request.text.startsWith(refused), qPrintable(request.text));
+    }
+}
+
 void CommandLineTest::helpInThaiAndEnglish()
 {
     const QString help = readCommandLine({u"/usr/bin/thai-samples"_s, u"--help"_s}, Samples).text;
     QVERIFY2(help.startsWith(u"ใช้: thai-samples [ตัวเลือก]\nUsage: thai-samples [options]\n"_s),
              qPrintable(help));
     for (const QString &said :
-         {u"--list"_s, u"--open FORM"_s, u"--lesson FORM"_s,
+         {u"--list"_s, u"--open FORM"_s, u"--lesson FORM"_s, u"--save-project FORM DIR"_s,
           u"เริ่มโดยเปิดบทเรียนของโปรแกรมตัวอย่าง FORM"_s, u"Start with the sample FORM open"_s})
         QVERIFY2(help.contains(said), qPrintable(said));
 }

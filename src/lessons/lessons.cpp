@@ -2,6 +2,7 @@
 
 #include "lessonplacement.h"
 #include "lessonwindow.h"
+#include "projectsaving.h"
 
 #include <QHash>
 #include <QPointer>
@@ -46,4 +47,23 @@ static_assert(std::is_same_v<decltype(&thaiSamplesOpenLesson), OpenLessonFunctio
 QWidget *thaiSamplesOpenLesson(const QString &form, const LessonHost &host)
 {
     return openLesson(form, host);
+}
+
+static_assert(std::is_same_v<decltype(&thaiSamplesSaveProject), SaveProjectFunction>);
+
+int thaiSamplesSaveProject(const QString &form, const QString &folder, QString *message)
+{
+    const LessonSource source = loadLessonSource(form);
+    if (source.form.isEmpty()) {
+        *message = QStringLiteral("%1 ไม่มีบทเรียน\n%1 has no lesson.\n").arg(form);
+        return 2;
+    }
+    const SaveOutcome outcome = saveProject(projectFiles(source, source.cpp), folder, false);
+    if (outcome.result != SaveOutcome::Result::Saved) {
+        *message = outcome.thai + u'\n' + outcome.english + u'\n';
+        return 1;
+    }
+    const QString missing = missingBuildTools();
+    *message = missing.isEmpty() ? QString() : missing + u'\n';
+    return 0;
 }

@@ -24,3 +24,7 @@ LessonWindow *lessonWindow(const QString &form);
 // OpenLessonFunction.
 extern "C" Q_DECL_EXPORT QWidget *thaiSamplesOpenLesson(const QString &form,
                                                         const LessonHost &host);
+
+// What the program calls for --save-project: a SaveProjectFunction.
+extern "C" Q_DECL_EXPORT int thaiSamplesSaveProject(const QString &form, const QString &folder,
+                                                    QString *message);

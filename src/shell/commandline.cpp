@@ -38,6 +38,12 @@ const QList<OptionText> &optionTexts()
          QStringLiteral("FORM"),
          QStringLiteral("เริ่มโดยเปิดบทเรียนของโปรแกรมตัวอย่าง FORM ไว้ข้างหน้าต่างของมัน"),
          QStringLiteral("Start with the lesson of the sample FORM open beside its window.")},
+        {{QStringLiteral("save-project")},
+         QStringLiteral("FORM"),
+         QStringLiteral("เขียนโปรเจกต์ของโปรแกรมตัวอย่าง FORM ลงในโฟลเดอร์ DIR "
+                        "ที่ว่างหรือยังไม่มี แล้วจบ ไม่ต้องมีจอภาพ"),
+         QStringLiteral("Write the project of the sample FORM into the folder DIR, empty "
+                        "or new, and exit; needs no display.")},
     };
     return options;
 }
@@ -56,6 +62,8 @@ QString helpText(const QString &program)
         QString shown = names.join(QStringLiteral(", "));
         if (!option.value.isEmpty())
             shown += u' ' + option.value;
+        if (option.names.first() == QLatin1String("save-project"))
+            shown += QStringLiteral(" DIR");
         text +=
             QStringLiteral("  %1\n      %2\n      %3\n").arg(shown, option.thai, option.english);
     }
@@ -73,12 +81,15 @@ QString formNames(const QList<SampleName> &samples)
 StartRequest refusal(const QString &thai, const QString &english, const QList<SampleName> &samples)
 {
     const QString forms = formNames(samples);
-    return {StartRequest::Action::Refuse,
-            {},
-            {},
-            QStringLiteral("%1 โปรแกรมตัวอย่างที่มีคือ %3\n%2 The samples are %3.\n")
-                .arg(thai, english, forms),
-            2};
+    return {.action = StartRequest::Action::Refuse,
+            .text = QStringLiteral("%1 โปรแกรมตัวอย่างที่มีคือ %3\n%2 The samples are %3.\n")
+                        .arg(thai, english, forms),
+            .status = 2};
+}
+
+StartRequest printed(const QString &text)
+{
+    return {.action = StartRequest::Action::Print, .text = text};
 }
 
 bool isSample(const QString &form, const QList<SampleName> &samples)
@@ -109,26 +120,28 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
             QStringLiteral("%1 needs the name of a sample after it.").arg(arguments.constLast()),
             samples);
     }
-    if (!parser.positionalArguments().isEmpty())
+    const bool saving = parser.isSet(QStringLiteral("save-project"));
+    if (saving && parser.positionalArguments().size() != 1)
+        return refusal(QStringLiteral("--save-project ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง"),
+                       QStringLiteral("--save-project needs a sample and a folder after it."),
+                       samples);
+    if (!saving && !parser.positionalArguments().isEmpty())
         return refusal(
             QStringLiteral("ไม่รู้จัก %1").arg(parser.positionalArguments().first()),
             QStringLiteral("Unknown argument %1.").arg(parser.positionalArguments().first()),
             samples);
 
     if (parser.isSet(QStringLiteral("help")))
-        return {StartRequest::Action::Print,
-                {},
-                {},
-                helpText(QFileInfo(arguments.value(0)).fileName()),
-                0};
+        return printed(helpText(QFileInfo(arguments.value(0)).fileName()));
     if (parser.isSet(QStringLiteral("list"))) {
         QString list;
         for (const SampleName &sample : samples)
             list += sample.form + u'\t' + sample.title + u'\n';
-        return {StartRequest::Action::Print, {}, {}, list, 0};
+        return printed(list);
     }
     StartRequest request;
-    for (const QString &option : {QStringLiteral("open"), QStringLiteral("lesson")}) {
+    for (const QString &option :
+         {QStringLiteral("open"), QStringLiteral("lesson"), QStringLiteral("save-project")}) {
         const QStringList forms = parser.values(option);
         if (forms.size() > 1)
             return refusal(QStringLiteral("ให้ --%1 ได้ครั้งเดียว").arg(option),
@@ -139,7 +152,20 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
             return refusal(QStringLiteral("ไม่มีโปรแกรมตัวอย่างชื่อ %1").arg(forms.first()),
                            QStringLiteral("There is no sample named %1.").arg(forms.first()),
                            samples);
-        (option == QLatin1String("open") ? request.open : request.lesson) = forms.first();
+        if (option == QLatin1String("open"))
+            request.open = forms.first();
+        else if (option == QLatin1String("lesson"))
+            request.lesson = forms.first();
+        else
+            request.save = forms.first();
+    }
+    if (saving) {
+        if (!request.open.isEmpty() || !request.lesson.isEmpty())
+            return refusal(QStringLiteral("--save-project ใช้คู่กับ --open หรือ --lesson ไม่ได้"),
+                           QStringLiteral("--save-project goes with neither --open nor --lesson."),
+                           samples);
+        request.action = StartRequest::Action::Save;
+        request.folder = parser.positionalArguments().first();
     }
     return request;
 }

@@ -21,10 +21,13 @@ struct StartRequest
         Run,    // show the menu, and the sample or lesson asked for
         Print,  // print `text` on the standard output and end with `status`
         Refuse, // print `text` on the standard error and end with `status`
+        Save,   // write the project of `save` into `folder` and end
     };
     Action action = Action::Run;
     QString open;   // the sample to open beside the menu
     QString lesson; // the sample whose lesson opens, beside its window
+    QString save;   // the sample whose project is written
+    QString folder; // where
     QString text;
     int status = 0;
 
@@ -33,7 +36,8 @@ struct StartRequest
 
 // Reads the program's arguments, its own name first. With none, it runs as
 // it always has; --help and --list print, and an option or form it does not
-// know is refused with status 2 and a sentence naming the forms.
+// know is refused with status 2 and a sentence naming the forms;
+// --save-project FORM DIR asks for the project and nothing else.
 StartRequest readCommandLine(const QStringList &arguments, const QList<SampleName> &samples);
 
 // The registry's samples, every form but the menu, with their titles.

@@ -92,11 +92,15 @@ const QString LibraryName = QStringLiteral("libthai-lessons.so");
 // installed, and beside the build's programs in the build tree. Every
 // symbol it uses is bound as it loads: one the program lacks refuses the
 // library here, where it is reported, rather than ending the program at
-// some later call. Returns nullptr and says why in `reason` when no folder
-// holds a library that loads.
-OpenLessonFunction loadOpener(QString *reason)
+// some later call. Returns the entry of that name, or nullptr and says why
+// in `reason` when no folder holds a library that loads.
+QFunctionPointer loadEntry(const char *entry, QString *reason)
 {
-    const QString programs = QCoreApplication::applicationDirPath();
+    // Without an application, as for --save-project, the program's folder
+    // is read off its own path.
+    const QString programs = QCoreApplication::instance()
+                                 ? QCoreApplication::applicationDirPath()
+                                 : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const QStringList folders = {programs + QStringLiteral("/../lib/thai-samples"),
                                  programs + QStringLiteral("/lib/thai-samples")};
     QStringList failures;
@@ -106,8 +110,8 @@ OpenLessonFunction loadOpener(QString *reason)
             continue;
         QLibrary library(file);
         library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (auto open = reinterpret_cast<OpenLessonFunction>(library.resolve(OpenLessonEntry)))
-            return open;
+        if (QFunctionPointer found = library.resolve(entry))
+            return found;
         failures << library.errorString();
     }
     if (failures.isEmpty())
@@ -124,7 +128,7 @@ OpenLessonFunction lessonOpener(QString *reason)
 {
     static OpenLessonFunction opener = nullptr;
     if (!opener)
-        opener = loadOpener(reason);
+        opener = reinterpret_cast<OpenLessonFunction>(loadEntry(OpenLessonEntry, reason));
     return opener;
 }
 
@@ -157,4 +161,17 @@ QWidget *openLessonOf(const QString &form)
         return nullptr;
     }
     return open(form, programHost());
+}
+
+int saveProjectOf(const QString &form, const QString &folder, QString *message)
+{
+    QString reason;
+    const auto save = reinterpret_cast<SaveProjectFunction>(loadEntry(SaveProjectEntry, &reason));
+    if (!save) {
+        *message = QStringLiteral("ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ %1 ไม่ได้ ติดตั้งแพ็กเกจ "
+                                  "thai-samples ใหม่\nThe lessons cannot be loaded: %2\n")
+                       .arg(LibraryName, reason);
+        return 1;
+    }
+    return save(form, folder, message);
 }

@@ -12,3 +12,9 @@ QWidget *openLessonOf(const QString &form);
 // Loads the lessons' library, with the sources it holds, without opening a
 // lesson or saying anything; false when it cannot be loaded.
 bool loadLessons();
+
+// Writes the form's project into the folder through the lessons' library,
+// with or without an application; returns its status, 0 when written, and
+// sets `message` to what to tell (see SaveProjectFunction), or to why the
+// library cannot be loaded, with status 1.
+int saveProjectOf(const QString &form, const QString &folder, QString *message);

@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "lessonloader.h"
 #include "toolkit.h"
 
 #include <QApplication>
@@ -18,6 +19,12 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     // What it prints needs no display.
     const StartRequest request = readCommandLine(arguments, sampleNames(forms));
+    if (request.action == StartRequest::Action::Save) {
+        QString message;
+        const int status = saveProjectOf(request.save, request.folder, &message);
+        std::fputs(message.toLocal8Bit().constData(), status == 0 ? stdout : stderr);
+        return status;
+    }
     if (request.action != StartRequest::Action::Run) {
         std::fputs(request.text.toLocal8Bit().constData(),
                    request.action == StartRequest::Action::Print ? stdout : stderr);
