@@ -35,6 +35,19 @@ QString liveValue(const QObject *object, const QString &property)
     return value.isValid() ? value.toString() : QString();
 }
 
+bool matches(const QString &value, const ExerciseCondition &condition)
+{
+    switch (condition.match) {
+    case ValueMatch::Equal:
+        return value == condition.value;
+    case ValueMatch::Contains:
+        return value.contains(condition.value);
+    case ValueMatch::Any:
+        return true;
+    }
+    return false;
+}
+
 const QString DoneSaying = QStringLiteral("ทำแบบฝึกหัดแล้ว: ");
 
 } // namespace
@@ -79,6 +92,9 @@ void ExerciseList::noteRun(const HandlerRun &run)
 {
     for (const ControlChange &change : run.changes)
         m_left.insert(changeKey(change.control, change.property), change.value);
+    for (const PlatformCall &call : run.calls)
+        if (!m_calls.contains(call))
+            m_calls << call;
     recheck();
 }
 
@@ -93,12 +109,16 @@ bool ExerciseList::holds(const ExerciseCondition &condition) const
     switch (condition.kind) {
     case ConditionKind::LeftByHandler: {
         const auto left = m_left.constFind(changeKey(condition.control, condition.property));
-        return left != m_left.cend() && *left == condition.value;
+        return left != m_left.cend() && matches(*left, condition);
     }
     case ConditionKind::Live: {
         const QObject *control = m_host.controlObject(m_form, condition.control);
-        return control && liveValue(control, condition.property) == condition.value;
+        return control && matches(liveValue(control, condition.property), condition);
     }
+    case ConditionKind::Called:
+        return std::any_of(m_calls.cbegin(), m_calls.cend(), [&](const PlatformCall &call) {
+            return call.function == condition.property && matches(call.argument, condition);
+        });
     case ConditionKind::Chosen:
         return m_chosen.contains(condition.value);
     }
@@ -132,6 +152,7 @@ void ExerciseList::restart()
     doneExercises(m_form).clear();
     m_left.clear();
     m_chosen.clear();
+    m_calls.clear();
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setCheckState(Qt::Unchecked);
 }

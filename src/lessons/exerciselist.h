@@ -46,4 +46,5 @@ private:
     // By control and property, what the last handler run that changed it left.
     QHash<QString, QString> m_left;
     QSet<QString> m_chosen;
+    QList<PlatformCall> m_calls; // every call a handler made, once each
 };

@@ -8,6 +8,11 @@ const QString CheckOpening = QStringLiteral("(ตรวจ:");
 const QString Joiner = QStringLiteral("และ");
 const QString LeftWord = QStringLiteral("ทำงานแล้ว");
 const QString ChosenWord = QStringLiteral("เลือก");
+const QString CalledWord = QStringLiteral("เรียกแล้ว");
+const QString ContainsWord = QStringLiteral("มี");
+const QStringList PlatformFunctions = {QStringLiteral("ShowMessageBox"),
+                                       QStringLiteral("FocusControl"), QStringLiteral("OpenForm"),
+                                       QStringLiteral("CloseForm")};
 // What the dispatch point reports of a handler's changes.
 const QStringList ReportedProperties = {QStringLiteral("text"), QStringLiteral("font.bold"),
                                         QStringLiteral("font.italic"),
@@ -64,15 +69,26 @@ QString readCondition(const QList<Word> &words, ExerciseCondition *condition)
         *condition = {ConditionKind::Chosen, {}, {}, words[1].text};
         return {};
     }
+    if (!words[0].quoted && words[0].text == CalledWord) {
+        if (words.size() < 2 || words.size() > 3 || !PlatformFunctions.contains(words[1].text))
+            return QStringLiteral("เรียกแล้ว takes a platform function and its argument");
+        if (words.size() == 2)
+            *condition = {ConditionKind::Called, {}, words[1].text, {}, ValueMatch::Any};
+        else
+            *condition = {ConditionKind::Called, {}, words[1].text, words[2].text};
+        return {};
+    }
     const bool left = !words[0].quoted && words[0].text == LeftWord;
     const QList<Word> rest = words.mid(left ? 1 : 0);
-    if (rest.size() != 4 || !isName(rest[0]) || !isName(rest[1]) || rest[2].quoted ||
-        rest[2].text != u"=")
+    const bool compares = rest.size() == 4 && !rest[2].quoted &&
+                          (rest[2].text == u"=" || rest[2].text == ContainsWord);
+    if (!compares || !isName(rest[0]) || !isName(rest[1]))
         return QStringLiteral("a condition is CONTROL PROPERTY = VALUE");
     if (left && !ReportedProperties.contains(rest[1].text))
         return QStringLiteral("no handler's run reports %1").arg(rest[1].text);
     *condition = {left ? ConditionKind::LeftByHandler : ConditionKind::Live, rest[0].text,
-                  rest[1].text, rest[3].text};
+                  rest[1].text, rest[3].text,
+                  rest[2].text == u"=" ? ValueMatch::Equal : ValueMatch::Contains};
     return {};
 }
 

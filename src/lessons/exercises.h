@@ -25,26 +25,41 @@
 //   CONTROL PROPERTY = VALUE
 //       the running control's property (its Qt name: checked, interval,
 //       text; font.bold and the like read from its font) has the value now.
+//   เรียกแล้ว FUNCTION
+//   เรียกแล้ว FUNCTION VALUE
+//       a handler called the platform's function (ShowMessageBox,
+//       FocusControl, OpenForm, CloseForm), with that argument if one is
+//       given: the message's text, the control's or the form's name.
 //   เลือก FUNCTION
 //       the learner chose the handler of that name in the lesson.
 //
-// VALUE is a word (true, false, 1000) or a text in double quotes, blanks
-// kept; a quote cannot be inside it. Values compare as text, as a property's
-// toString() gives it.
+// In place of "=", "มี" asks only that the value be part of the property's
+// (a line of a box of many). VALUE is a word (true, false, 1000) or a text
+// in double quotes, blanks kept; a quote cannot be inside it. Values compare
+// as text, as a property's toString() gives it.
 
 enum class ConditionKind
 {
     LeftByHandler, // ทำงานแล้ว
     Live,
+    Called, // เรียกแล้ว
     Chosen, // เลือก
+};
+
+enum class ValueMatch
+{
+    Equal,    // =
+    Contains, // มี
+    Any,      // a call with whatever argument
 };
 
 struct ExerciseCondition
 {
     ConditionKind kind = ConditionKind::Live;
-    QString control;  // empty for Chosen
-    QString property; // empty for Chosen
-    QString value;    // the function's name for Chosen
+    QString control;  // empty for Called and Chosen
+    QString property; // the platform's function for Called; empty for Chosen
+    QString value;    // the argument for Called, the handler's name for Chosen
+    ValueMatch match = ValueMatch::Equal;
 
     friend bool operator==(const ExerciseCondition &, const ExerciseCondition &) = default;
 };
