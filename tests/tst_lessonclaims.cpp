@@ -1,6 +1,7 @@
 // What each lesson quotes is in its window: a caption quoted after the Thai
 // word for a kind of control is the caption of a row of that kind, and any
-// other quoted text is a string of the window's code or its title. And each
+// other quoted text is a string of the window's code or its title, in the
+// explanation and in the exercises' tasks alike. And each
 // lesson names its idea and gives two or three things to try. Small lessons
 // with one fault each first, then the eleven lessons as the program loads
 // them.
@@ -99,8 +100,11 @@ QStringList faultsOf(const LessonSource &lesson)
 {
     const QStringList lines = lesson.explanation.split(u'\n');
     QStringList faults = partFaults(lesson, lines);
-    // The lines of a paragraph are shown joined with one blank.
-    const QString shown = lines.join(u' ');
+    // The lines of a paragraph are shown joined with one blank, and the
+    // exercises' tasks beside them.
+    QString shown = lines.join(u' ');
+    for (const Exercise &exercise : lesson.exercises)
+        shown += u' ' + exercise.task;
     for (qsizetype open = shown.indexOf(u'"'); open >= 0; open = shown.indexOf(u'"', open + 1)) {
         const qsizetype close = shown.indexOf(u'"', open + 1);
         if (close < 0)
@@ -141,7 +145,9 @@ void form10::on_Command2_clicked()
 )"_s;
     lesson.reading = readWindow(lesson.cpp, QString());
     lesson.title = lesson.reading.openingComment.value(0);
-    lesson.explanation = lesson.reading.openingComment.mid(2).join(u'\n');
+    const QStringList lines = lesson.reading.openingComment.mid(2);
+    lesson.explanation = explanationLines(lines).join(u'\n');
+    lesson.exercises = lessonExercises(lines);
     return lesson;
 }
 
@@ -200,6 +206,14 @@ void TestLessonClaims::faults_data()
     QTest::newRow("four things to try")
         << u"// สูตรคูณ\n//\n// แนวคิด: for\n//\n// ลองทำ\n// - 1\n// - 2\n// - 3\n// - 4\n"_s
         << QStringList{u"4 things to try"_s};
+    QTest::newRow("an exercise's task quotes a caption it does not have")
+        << u"// สูตรคูณ\n//\n// แนวคิด: for\n"_s + Tries +
+               u"\n//\n// แบบฝึกหัด\n// - คลิกปุ่ม \"คำนวณ\" (ตรวจ: เลือก on_Command2_clicked)\n"_s
+        << QStringList{u"ปุ่ม \"คำนวณ\" is the caption of no such control"_s};
+    QTest::newRow("an exercise's check may quote what the code does not")
+        << u"// สูตรคูณ\n//\n// แนวคิด: for\n"_s + Tries +
+               u"\n//\n// แบบฝึกหัด\n// - พิมพ์ 7 (ตรวจ: ทำงานแล้ว Text2 text มี \"7 x 12\")\n"_s
+        << QStringList{};
     QTest::newRow("no title") << u"//\n//\n// แนวคิด: for\n"_s + Tries << QStringList{u"no title"_s};
 }
 

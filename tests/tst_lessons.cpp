@@ -1,5 +1,6 @@
 #include "codeview.h"
 #include "cpphighlighter.h"
+#include "exerciselist.h"
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
@@ -185,11 +186,19 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     // A list item's further lines are indented in the comment; the lesson
     // shows every line without its indent.
     QStringList comment;
+    QStringList exercises;
     for (const QString &line : cpp.split(u'\n')) {
         if (!line.startsWith(u"//"))
             break;
-        comment << line.mid(2).trimmed();
+        if (line.mid(2).trimmed() == u"แบบฝึกหัด" || !exercises.isEmpty())
+            exercises << line.mid(2).trimmed();
+        else
+            comment << line.mid(2).trimmed();
     }
+    // The exercises are a list of their own, beside the explanation.
+    while (comment.last().isEmpty())
+        comment.removeLast();
+    QVERIFY(exercises.size() > 2);
     // Titled by the lesson, and naming the window it is of.
     QVERIFY(!comment.first().isEmpty());
     QCOMPARE(lesson->windowTitle(), u"บทเรียน: "_qs + comment.first());
@@ -207,6 +216,12 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     }
     QCOMPARE(lesson->explanationArea()->accessibleName(), u"คำอธิบาย");
     QCOMPARE(lesson->explanationArea()->accessibleDescription(), comment.mid(2).join(u'\n'));
+    QVERIFY(!shown.toPlainText().contains(u"ตรวจ:"));
+    QListWidget *tasks = lesson->exerciseList()->list();
+    QCOMPARE(tasks->count(), lesson->source().exercises.size());
+    for (int i = 0; i < tasks->count(); ++i)
+        QVERIFY2(exercises.join(u' ').contains(tasks->item(i)->text() + u" (ตรวจ:"_s),
+                 qPrintable(tasks->item(i)->text()));
 
     // Every control of the table is listed, each a real control of the window.
     QVERIFY(lesson->controlList()->count() > 0);
@@ -453,10 +468,17 @@ void TestLessons::tabReachesEveryPart()
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
     QTabWidget *files = lesson->findChild<QTabWidget *>();
-    const QList<QWidget *> parts = {
-        lesson->controlList(),     lesson->placeList(),          files->tabBar(),
-        lesson->cppView(),         lesson->rowPanel()->fields(), lesson->rowPanel()->statements(),
-        lesson->explanationArea(), lesson->controlList()};
+    const QList<QWidget *> parts = {lesson->controlList(),
+                                    lesson->placeList(),
+                                    files->tabBar(),
+                                    lesson->cppView(),
+                                    lesson->rowPanel()->fields(),
+                                    lesson->rowPanel()->statements(),
+                                    lesson->explanationArea(),
+                                    lesson->exerciseList()->list(),
+                                    lesson->exerciseList()->restartButton(),
+                                    lesson->pickButton(),
+                                    lesson->controlList()};
     QCOMPARE(QApplication::focusWidget(), parts.first());
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

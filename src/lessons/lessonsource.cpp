@@ -18,7 +18,7 @@ QList<LessonParagraph> lessonParagraphs(const QStringList &lines)
 {
     QList<LessonParagraph> paragraphs;
     bool open = false; // whether the next line may go on with the last paragraph
-    for (const QString &line : lines) {
+    for (const QString &line : explanationLines(lines)) {
         const QString text = line.trimmed();
         if (text.isEmpty()) {
             open = false;
@@ -51,7 +51,9 @@ LessonSource loadLessonSource(const QString &form)
     // the explanation keeps the comment's own line breaks.
     const QStringList &comment = lesson.reading.openingComment;
     lesson.title = comment.value(0);
-    lesson.explanation = comment.mid(2).join(u'\n');
-    lesson.paragraphs = lessonParagraphs(comment.mid(2));
+    const QStringList lines = comment.mid(2);
+    lesson.explanation = explanationLines(lines).join(u'\n');
+    lesson.paragraphs = lessonParagraphs(lines);
+    lesson.exercises = lessonExercises(lines);
     return lesson;
 }

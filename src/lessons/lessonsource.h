@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises.h"
 #include "windowreading.h"
 
 #include <QList>
@@ -18,6 +19,8 @@ struct LessonParagraph
 // ends a paragraph or an item, a line that starts with "- " starts an item
 // of a list, and any other line goes on with what is above it. The lines of
 // one paragraph or item are joined by a space, as Thai separates phrases.
+// The exercises' heading ends the explanation: they show in a list of their
+// own (see exercises.h).
 QList<LessonParagraph> lessonParagraphs(const QStringList &lines);
 
 // What a lesson shows of one sample window: its two files, and what they
@@ -32,6 +35,7 @@ struct LessonSource
     QString title;                     // the opening comment's first line
     QString explanation;               // the comment's lines after its blank one
     QList<LessonParagraph> paragraphs; // the same, as paragraphs and items
+    QList<Exercise> exercises;         // what follows, under its heading
     WindowReading reading;
 };
 

@@ -1,10 +1,13 @@
 #include "lessonwindow.h"
 
 #include "codeview.h"
+#include "controlpicker.h"
 #include "cpphighlighter.h"
+#include "exerciselist.h"
 #include "glossary.h"
 #include "hintinglist.h"
 #include "lessonfonts.h"
+#include "lessonplacement.h"
 #include "outline.h"
 #include "proselabel.h"
 #include "rowdescription.h"
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
@@ -55,6 +59,8 @@ const QKeySequence CloseKey(Qt::CTRL | Qt::Key_W);
 const QKeySequence OtherCloseKey(Qt::CTRL | Qt::Key_F4);
 
 const QString NotFound = QStringLiteral("ไม่พบ");
+
+const QKeySequence PickKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
 // How the list of controls names one: by name and kind, and by the caption
 // the learner sees on the sample, where it has one.
@@ -153,9 +159,36 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     findLayout->addWidget(m_findResult);
     m_findBar->hide();
 
+    // A control found by its look on the sample, rather than by its name.
+    QStringList names;
+    for (const TableRow &row : m_source.reading.rows)
+        names << row.control;
+    m_picker = new ControlPicker(m_source.form, names, m_host, this);
+    m_pickButton = new QPushButton(QStringLiteral("เลือกจากหน้าต่าง"), this);
+    m_pickButton->setCheckable(true);
+    m_pickButton->setShortcut(PickKey);
+    const QString pickHelp =
+        QStringLiteral("คลิกตัวควบคุมบนหน้าต่างเพื่อเลือกในบทเรียน กด Esc เพื่อยกเลิก (%1)")
+            .arg(PickKey.toString(QKeySequence::NativeText));
+    m_pickButton->setToolTip(pickHelp);
+    m_pickButton->setAccessibleDescription(pickHelp);
+    connect(m_pickButton, &QPushButton::toggled, this, [this](bool on) {
+        if (on) {
+            m_picker->start();
+            if (m_picker->isPicking())
+                m_host.announce(this, QStringLiteral("คลิกตัวควบคุมบนหน้าต่าง %1 กด Esc เพื่อยกเลิก")
+                                          .arg(m_source.reading.windowName));
+        } else {
+            m_picker->cancel();
+        }
+    });
+    m_picker->picked = [this](const QString &control) { pickChosen(control); };
+    m_picker->ended = [this] { m_pickButton->setChecked(false); };
+
     auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(m_pickButton);
     leftLayout->addWidget(controlsLabel);
     leftLayout->addWidget(m_controls, 3);
     leftLayout->addWidget(placesLabel);
@@ -196,8 +229,17 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_explanationArea = new ProseArea(explanation, this);
     m_explanationArea->setAccessibleName(QStringLiteral("คำอธิบาย"));
     m_explanationArea->setAccessibleDescription(m_source.explanation);
+    // The exercises beside it, each ticked once done.
+    m_exercises = new ExerciseList(m_source.form, m_source.exercises, m_host, this);
+    m_exercises->setVisible(!m_source.exercises.isEmpty());
+    auto *top = new QSplitter(this);
+    top->addWidget(m_explanationArea);
+    top->addWidget(m_exercises);
+    top->setStretchFactor(0, 2);
+    top->setStretchFactor(1, 1);
+    top->setChildrenCollapsible(false);
     m_reading = new QSplitter(Qt::Vertical, this);
-    m_reading->addWidget(m_explanationArea);
+    m_reading->addWidget(top);
     m_reading->addWidget(splitter);
     m_reading->setStretchFactor(1, 1);
     m_reading->setChildrenCollapsible(false);
@@ -288,8 +330,12 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     }
     // The explanation, first to read, is the stop before the controls:
     // Shift+Tab from where the lesson opens.
+    // The exercises beside it, then the pick over the list of controls.
     setTabOrder(m_findBox, m_explanationArea);
-    setTabOrder(m_explanationArea, m_controls);
+    setTabOrder(m_explanationArea, m_exercises->list());
+    setTabOrder(m_exercises->list(), m_exercises->restartButton());
+    setTabOrder(m_exercises->restartButton(), m_pickButton);
+    setTabOrder(m_pickButton, m_controls);
     // It opens in the list of controls, where the keys choose one.
     m_controls->setFocus(Qt::OtherFocusReason);
     m_host.watchHandlers(m_source.form, this);
@@ -301,7 +347,21 @@ LessonWindow::~LessonWindow()
 }
 
 // What the sample's handlers did, as each ends.
-void LessonWindow::handlerRan(const HandlerRun &) {}
+void LessonWindow::handlerRan(const HandlerRun &run)
+{
+    m_exercises->noteRun(run);
+}
+
+// The control clicked on the sample is chosen as if from the list, and the
+// lesson comes back to the front, where its marks are.
+void LessonWindow::pickChosen(const QString &control)
+{
+    const QList<TableRow> &rows = m_source.reading.rows;
+    for (int index = 0; index < rows.size(); ++index)
+        if (rows[index].control == control)
+            chooseControl(index);
+    bringToFront(this);
+}
 
 // The explanation gets the room it needs, up to a quarter of the window;
 // the code gets the rest. Once, when the window first has its size.
@@ -312,7 +372,9 @@ void LessonWindow::showEvent(QShowEvent *event)
         return;
     m_readingSized = true;
     const int total = m_reading->height() - m_reading->handleWidth();
-    const int explanation = qMin(m_explanation->heightForWidth(m_explanation->width()), total / 4);
+    const int wanted = qMax(m_explanation->heightForWidth(m_explanation->width()),
+                            m_source.exercises.isEmpty() ? 0 : m_exercises->sizeHint().height());
+    const int explanation = qMin(wanted, total / 4);
     m_reading->setSizes({explanation, total - explanation});
 }
 
@@ -461,6 +523,7 @@ enum PlaceRole
 {
     FileRole = Qt::UserRole,
     LineRole,
+    HandlerRole, // the handler's name, on a handler's place
 };
 
 QString linesText(const LineRange &range)
@@ -515,6 +578,8 @@ void LessonWindow::listPlaces(const QList<SourcePlace> &places)
         auto *item = new QListWidgetItem(placeText(place));
         item->setData(FileRole, int(place.file));
         item->setData(LineRole, place.lines.first);
+        if (place.kind == PlaceKind::Handler)
+            item->setData(HandlerRole, place.function);
         m_places->addItem(item);
     }
     m_places->setCurrentRow(0, QItemSelectionModel::NoUpdate);
@@ -526,6 +591,9 @@ void LessonWindow::goToPlace()
     const QList<QListWidgetItem *> chosen = m_places->selectedItems();
     if (m_marking || chosen.isEmpty())
         return;
+    const QString handler = chosen.first()->data(HandlerRole).toString();
+    if (!handler.isEmpty())
+        m_exercises->noteHandlerChosen(handler);
     const auto file = SourceFile(chosen.first()->data(FileRole).toInt());
     CodeView *view = file == SourceFile::Cpp ? m_cppView : headerView();
     m_marking = true;

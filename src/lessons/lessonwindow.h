@@ -6,9 +6,12 @@
 #include <QMainWindow>
 
 class CodeView;
+class ControlPicker;
+class ExerciseList;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QTabWidget;
@@ -60,6 +63,12 @@ public:
     void chooseControl(int index, bool scroll = true);
     int chosenControl() const { return m_chosen; }
 
+    // Picks the control to choose by a click on the sample, while checked.
+    QPushButton *pickButton() const { return m_pickButton; }
+    // The lesson's exercises, beside the explanation; whoever changes the
+    // sample from the lesson asks it to recheck.
+    ExerciseList *exerciseList() const { return m_exercises; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -77,6 +86,7 @@ private:
     void listPlaces(const QList<SourcePlace> &places);
     QString placeText(const SourcePlace &place) const;
     void goToPlace();
+    void pickChosen(const QString &control);
 
     LessonSource m_source;
     const LessonHost &m_host;
@@ -84,6 +94,9 @@ private:
     QLabel *m_windowName;
     QLabel *m_explanation;
     QScrollArea *m_explanationArea;
+    ExerciseList *m_exercises;
+    QPushButton *m_pickButton;
+    ControlPicker *m_picker;
     QSplitter *m_reading; // the explanation over the lists and the code
     bool m_readingSized = false;
     QListWidget *m_controls;

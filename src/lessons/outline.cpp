@@ -18,6 +18,7 @@ public:
         // Screen readers have nothing to read in a frame drawn for the eyes.
         setAccessibleName(QString());
         setGeometry(window->rect());
+        setProperty(OutlineProperty, true);
     }
 
 protected:
@@ -39,9 +40,7 @@ private:
 // One frame at a time: a second choice moves it rather than piling up.
 QPointer<Outline> shown;
 
-} // namespace
-
-QWidget *outlineControl(QWidget *control)
+QWidget *outlineFor(QWidget *control)
 {
     QWidget *window = control->window();
     if (window == control)
@@ -51,6 +50,25 @@ QWidget *outlineControl(QWidget *control)
     shown = new Outline(window, around.adjusted(-3, -3, 2, 2));
     shown->show();
     shown->raise();
-    QTimer::singleShot(OutlineMilliseconds, shown, &QObject::deleteLater);
     return shown;
+}
+
+} // namespace
+
+QWidget *outlineControl(QWidget *control)
+{
+    QWidget *frame = outlineFor(control);
+    if (frame)
+        QTimer::singleShot(OutlineMilliseconds, frame, &QObject::deleteLater);
+    return frame;
+}
+
+QWidget *outlineUnderPointer(QWidget *control)
+{
+    return outlineFor(control);
+}
+
+void removeOutline()
+{
+    delete shown;
 }

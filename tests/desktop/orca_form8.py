@@ -228,8 +228,9 @@ def main():
         else:
             fail("Tab never reached %r" % STATEMENTS)
         words = speech(run.press(F1, "F1 in the lesson"))
-        # Round again to the list of controls, and down it to the next one.
-        for _ in range(6):
+        # Round again to the list of controls, past the explanation, the
+        # exercises and the pick, and down it to the next one.
+        for _ in range(10):
             if any(CONTROL_LIST in said for said in speech(run.press(TAB, "Tab"))):
                 break
         chosen = speech(run.press(DOWN, "Down in the list of controls"))

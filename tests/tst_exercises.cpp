@@ -1,0 +1,207 @@
+// The exercises a lesson's comment gives under its heading, read as a
+// parser reads: small comments in, exercises out, one row each, the
+// malformed ones with the fault that stops them; then the eleven lessons,
+// whose every check must read and name only what its window has.
+
+#include "exercises.h"
+#include "lessonsource.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+namespace {
+
+using Exercises = QList<Exercise>;
+
+ExerciseCondition left(const QString &control, const QString &property, const QString &value)
+{
+    return {ConditionKind::LeftByHandler, control, property, value};
+}
+
+ExerciseCondition live(const QString &control, const QString &property, const QString &value,
+                       ValueMatch match = ValueMatch::Equal)
+{
+    return {ConditionKind::Live, control, property, value, match};
+}
+
+ExerciseCondition chosen(const QString &function)
+{
+    return {ConditionKind::Chosen, {}, {}, function};
+}
+
+Exercise task(const QString &text, const QList<ExerciseCondition> &conditions)
+{
+    return {text, conditions, {}};
+}
+
+Exercise faulty(const QString &text, const QString &fault)
+{
+    return {text, {}, fault};
+}
+
+// Comment lines, as the opening comment gives them without their slashes,
+// with an explanation above the exercises.
+QStringList withHeading(const QStringList &items)
+{
+    return QStringList{u"แนวคิด: for"_s, u""_s, u"ลองทำ"_s, u"- หนึ่ง"_s, u""_s, u"แบบฝึกหัด"_s} + items;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Exercises)
+
+class TestExercises : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reading_data();
+    void reading();
+    void explanationEndsAtTheHeading_data();
+    void explanationEndsAtTheHeading();
+    void lessonsChecksRead_data();
+    void lessonsChecksRead();
+};
+
+void TestExercises::reading_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<Exercises>("exercises");
+
+    QTest::newRow("left by a handler")
+        << QStringList{u"- พิมพ์คะแนน (ตรวจ: ทำงานแล้ว Label3 text = \"Grade = C\")"_s}
+        << Exercises{task(u"พิมพ์คะแนน"_s, {left(u"Label3"_s, u"text"_s, u"Grade = C"_s)})};
+    QTest::newRow("a live property, a bare value")
+        << QStringList{u"- ทุก 1 วินาที (ตรวจ: Timer1 interval = 1000)"_s}
+        << Exercises{task(u"ทุก 1 วินาที"_s, {live(u"Timer1"_s, u"interval"_s, u"1000"_s)})};
+    QTest::newRow("a part of a value")
+        << QStringList{u"- แม่ 7 (ตรวจ: ทำงานแล้ว Text2 text มี \"7 x 12\")"_s}
+        << Exercises{task(u"แม่ 7"_s, {{ConditionKind::LeftByHandler, u"Text2"_s, u"text"_s,
+                                       u"7 x 12"_s, ValueMatch::Contains}})};
+    QTest::newRow("a handler chosen")
+        << QStringList{u"- หาปุ่ม ลบ (ตรวจ: เลือก on_Command5_clicked)"_s}
+        << Exercises{task(u"หาปุ่ม ลบ"_s, {chosen(u"on_Command5_clicked"_s)})};
+    QTest::newRow("a call, with and without its argument")
+        << QStringList{u"- เตือน (ตรวจ: เรียกแล้ว FocusControl \"Text2\" และ เรียกแล้ว ShowMessageBox)"_s}
+        << Exercises{task(u"เตือน"_s,
+                          {{ConditionKind::Called, {}, u"FocusControl"_s, u"Text2"_s},
+                           {ConditionKind::Called, {}, u"ShowMessageBox"_s, {}, ValueMatch::Any}})};
+    QTest::newRow("joined, over two lines, an empty text")
+        << QStringList{u"- ตัวหนาและตัวเอียง"_s,
+                       u"  (ตรวจ: Check1 checked = true และ ทำงานแล้ว Label2 text = \"\")"_s}
+        << Exercises{task(u"ตัวหนาและตัวเอียง"_s, {live(u"Check1"_s, u"checked"_s, u"true"_s),
+                                                left(u"Label2"_s, u"text"_s, {})})};
+    QTest::newRow("และ inside a quoted value is the value's")
+        << QStringList{u"- ทัก (ตรวจ: Label1 text = \"ก และ ข\")"_s}
+        << Exercises{task(u"ทัก"_s, {live(u"Label1"_s, u"text"_s, u"ก และ ข"_s)})};
+    QTest::newRow("two items, in order")
+        << QStringList{u"- หนึ่ง (ตรวจ: เลือก f)"_s, u"- สอง (ตรวจ: เลือก g)"_s}
+        << Exercises{task(u"หนึ่ง"_s, {chosen(u"f"_s)}), task(u"สอง"_s, {chosen(u"g"_s)})};
+
+    QTest::newRow("no check") << QStringList{u"- พิมพ์คะแนน"_s}
+                              << Exercises{faulty(u"พิมพ์คะแนน"_s, u"no check"_s)};
+    QTest::newRow("a check not at the end")
+        << QStringList{u"- ก (ตรวจ: เลือก f) ข"_s}
+        << Exercises{faulty(u"ก (ตรวจ: เลือก f) ข"_s, u"no check"_s)};
+    QTest::newRow("a paragraph, not an item")
+        << QStringList{u"ก (ตรวจ: เลือก f)"_s}
+        << Exercises{faulty(u"ก (ตรวจ: เลือก f)"_s, u"not a list item"_s)};
+    QTest::newRow("a quote left open") << QStringList{u"- ก (ตรวจ: Label3 text = \"Grade)"_s}
+                                       << Exercises{faulty(u"ก"_s, u"a quote left open"_s)};
+    QTest::newRow("no equals sign")
+        << QStringList{u"- ก (ตรวจ: Timer1 interval 1000)"_s}
+        << Exercises{faulty(u"ก"_s, u"a condition is CONTROL PROPERTY = VALUE"_s)};
+    QTest::newRow("a Thai name for a control")
+        << QStringList{u"- ก (ตรวจ: ป้าย text = \"x\")"_s}
+        << Exercises{faulty(u"ก"_s, u"a condition is CONTROL PROPERTY = VALUE"_s)};
+    QTest::newRow("a property no run reports")
+        << QStringList{u"- ก (ตรวจ: ทำงานแล้ว Check1 checked = true)"_s}
+        << Exercises{faulty(u"ก"_s, u"no handler's run reports checked"_s)};
+    QTest::newRow("เลือก without its function")
+        << QStringList{u"- ก (ตรวจ: เลือก)"_s}
+        << Exercises{faulty(u"ก"_s, u"เลือก takes one function's name"_s)};
+    QTest::newRow("a call to what the platform lacks")
+        << QStringList{u"- ก (ตรวจ: เรียกแล้ว MsgBox)"_s}
+        << Exercises{faulty(u"ก"_s, u"เรียกแล้ว takes a platform function and its argument"_s)};
+    QTest::newRow("และ with nothing after it")
+        << QStringList{u"- ก (ตรวจ: เลือก f และ)"_s}
+        << Exercises{faulty(u"ก"_s, u"an empty condition"_s)};
+    QTest::newRow("an empty check")
+        << QStringList{u"- ก (ตรวจ: )"_s} << Exercises{faulty(u"ก"_s, u"an empty condition"_s)};
+    QTest::newRow("no task") << QStringList{u"- (ตรวจ: เลือก f)"_s}
+                             << Exercises{{QString(), {chosen(u"f"_s)}, u"no task"_s}};
+}
+
+void TestExercises::reading()
+{
+    QFETCH(QStringList, items);
+    QFETCH(Exercises, exercises);
+    QCOMPARE(lessonExercises(withHeading(items)), exercises);
+}
+
+void TestExercises::explanationEndsAtTheHeading_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("explanation");
+    QTest::addColumn<int>("exercises");
+
+    QTest::newRow("no heading") << QStringList{u"ก"_s, u""_s, u"- ข"_s}
+                                << QStringList{u"ก"_s, u""_s, u"- ข"_s} << 0;
+    QTest::newRow("blank lines before the heading go with it")
+        << QStringList{u"ก"_s, u""_s, u""_s, u"แบบฝึกหัด"_s, u"- ข (ตรวจ: เลือก f)"_s}
+        << QStringList{u"ก"_s} << 1;
+    QTest::newRow("the heading indented")
+        << QStringList{u"ก"_s, u"  แบบฝึกหัด "_s, u"- ข (ตรวจ: เลือก f)"_s} << QStringList{u"ก"_s}
+        << 1;
+    QTest::newRow("the word inside a line is no heading")
+        << QStringList{u"ก แบบฝึกหัด"_s} << QStringList{u"ก แบบฝึกหัด"_s} << 0;
+}
+
+void TestExercises::explanationEndsAtTheHeading()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, explanation);
+    QFETCH(int, exercises);
+    QCOMPARE(explanationLines(lines), explanation);
+    QCOMPARE(lessonParagraphs(lines), lessonParagraphs(explanation));
+    QCOMPARE(lessonExercises(lines).size(), exercises);
+}
+
+void TestExercises::lessonsChecksRead_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const Sample &sample : samples())
+        QTest::newRow(qPrintable(sample.form)) << sample.form;
+}
+
+// A typo in a check fails here: every check reads, and names a control of
+// the window's table and a function that is one of its handlers.
+void TestExercises::lessonsChecksRead()
+{
+    QFETCH(QString, form);
+    const LessonSource lesson = loadLessonSource(form);
+    QCOMPARE(lesson.form, form);
+    QVERIFY2(lesson.exercises.size() >= 2 && lesson.exercises.size() <= 3,
+             qPrintable(u"%1 exercises"_s.arg(lesson.exercises.size())));
+    QStringList controls;
+    for (const TableRow &row : lesson.reading.rows)
+        controls << row.control;
+    QStringList handlers;
+    for (const SourcePlace &place : lesson.reading.places)
+        if (place.kind == PlaceKind::Handler)
+            handlers << place.function;
+    for (const Exercise &exercise : lesson.exercises) {
+        QVERIFY2(exercise.fault.isEmpty(), qPrintable(exercise.task + u": "_s + exercise.fault));
+        QVERIFY(!exercise.conditions.isEmpty());
+        for (const ExerciseCondition &condition : exercise.conditions) {
+            if (condition.kind == ConditionKind::Chosen)
+                QVERIFY2(handlers.contains(condition.value), qPrintable(condition.value));
+            if (condition.kind == ConditionKind::LeftByHandler ||
+                condition.kind == ConditionKind::Live)
+                QVERIFY2(controls.contains(condition.control), qPrintable(condition.control));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestExercises)
+#include "tst_exercises.moc"

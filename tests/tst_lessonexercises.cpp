@@ -1,0 +1,365 @@
+// The exercises beside each lesson, done in the running sample as a learner
+// does them: each is ticked by doing its task and not by what comes near it
+// (another result, the caption set without a handler, another handler
+// chosen). "เริ่มใหม่" clears them, and what is done stays through the
+// lesson's closing and opening again. The lessons open through the
+// program's own loader.
+
+#include "accessibility.h"
+#include "exerciselist.h"
+#include "form.h"
+#include "formregistry.h"
+#include "lessonloader.h"
+#include "lessons.h"
+#include "lessonwindow.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using Action = std::function<void(Form *sample, LessonWindow *lesson)>;
+
+template <typename T>
+T *in(Form *sample, const char *name)
+{
+    return control<T>(sample, name);
+}
+
+void typeInto(Form *sample, const char *box, const QString &text)
+{
+    auto *edit = in<QLineEdit>(sample, box);
+    edit->setFocus();
+    typeText(edit, text);
+}
+
+void clickButton(Form *sample, const char *name)
+{
+    dismissBoxes([&] { click(in<QWidget>(sample, name)); });
+}
+
+// Chooses the control in the lesson, then the handler's place among its
+// places, with the mouse, as the learner finds a handler.
+void chooseHandler(LessonWindow *lesson, const QString &control, const QString &function)
+{
+    const QList<TableRow> &rows = lesson->source().reading.rows;
+    for (int index = 0; index < rows.size(); ++index)
+        if (rows[index].control == control)
+            lesson->chooseControl(index);
+    QListWidget *places = lesson->placeList();
+    for (int i = 0; i < places->count(); ++i) {
+        QListWidgetItem *item = places->item(i);
+        if (!item->text().endsWith(u"ตัวจัดการเหตุการณ์ "_s + function))
+            continue;
+        places->scrollToItem(item);
+        QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                          places->visualItemRect(item).center());
+        return;
+    }
+    QTest::qFail(qPrintable(u"no handler place "_s + function), __FILE__, __LINE__);
+}
+
+Action handlerChosen(const QString &control, const QString &function)
+{
+    return [=](Form *, LessonWindow *lesson) { chooseHandler(lesson, control, function); };
+}
+
+Action typedAndClicked(const QList<std::pair<const char *, QString>> &typed, const char *button)
+{
+    return [=](Form *sample, LessonWindow *) {
+        for (const auto &[box, text] : typed)
+            typeInto(sample, box, text);
+        if (button)
+            clickButton(sample, button);
+    };
+}
+
+Action checkablesClicked(const QList<const char *> &names)
+{
+    return [=](Form *sample, LessonWindow *) {
+        for (const char *name : names)
+            clickCheckable(in<QAbstractButton>(sample, name));
+    };
+}
+
+// The way the row editor of the lesson will set it; for now straight on
+// the running control, and the lesson asked to look again as it will be
+// after each edit of a row.
+Action propertySet(const char *control, const char *property, const QVariant &value)
+{
+    return [=](Form *sample, LessonWindow *lesson) {
+        sample->tableControl(QString::fromUtf8(control))->setProperty(property, value);
+        lesson->exerciseList()->recheck();
+    };
+}
+
+Action dayClicked(int row)
+{
+    return [=](Form *sample, LessonWindow *) {
+        auto *list = in<QListWidget>(sample, "List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+}
+
+Action both(const Action &first, const Action &second)
+{
+    return [=](Form *sample, LessonWindow *lesson) {
+        first(sample, lesson);
+        second(sample, lesson);
+    };
+}
+
+const Action Nothing = [](Form *, LessonWindow *) {};
+
+QString announced(QWidget *window)
+{
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    return announcer ? announcer->accessibleName() : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestLessonExercises : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void doingTheTaskTicksIt_data();
+    void doingTheTaskTicksIt();
+    void restartClearsAndReopeningKeeps();
+    void learnerCannotTickByHand();
+
+private:
+    LessonWindow *openBoth(const QString &form, Form **sample);
+
+    std::unique_ptr<FormRegistry> m_forms;
+};
+
+void TestLessonExercises::init()
+{
+    m_forms = programForms();
+}
+
+void TestLessonExercises::cleanup()
+{
+    m_forms.reset();
+    closeEveryWindow();
+}
+
+// The sample, then its lesson, with nothing of an earlier row done.
+LessonWindow *TestLessonExercises::openBoth(const QString &form, Form **sample)
+{
+    closeEveryWindow();
+    m_forms = programForms();
+    *sample = openForm(form);
+    if (!openLessonOf(form))
+        return nullptr;
+    LessonWindow *lesson = lessonWindow(form);
+    click(lesson->exerciseList()->restartButton());
+    return lesson;
+}
+
+void TestLessonExercises::doingTheTaskTicksIt_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<Action>("near");
+    QTest::addColumn<Action>("doing");
+
+    QTest::newRow("form1 names typed, the button clicked")
+        << u"form1"_s << 0 << typedAndClicked({{"Text1", u"สมชาย"_s}, {"Text2", u"ใจดี"_s}}, nullptr)
+        << typedAndClicked({{"Text1", u"สมชาย"_s}, {"Text2", u"ใจดี"_s}}, "Command1");
+    QTest::newRow("form1 handler")
+        << u"form1"_s << 1 << Nothing << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s);
+    QTest::newRow("form2 greeting")
+        << u"form2"_s << 0 << propertySet("Label2", "text", u"สวัสดีครับ คุณสมชาย"_s)
+        << typedAndClicked({{"Text1", u"สมชาย"_s}}, "Command1");
+    QTest::newRow("form2 cleared") << u"form2"_s << 1 << propertySet("Label2", "text", QString())
+                                   << typedAndClicked({}, "Command2");
+    QTest::newRow("form2 handler")
+        << u"form2"_s << 2 << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s)
+        << handlerChosen(u"Command2"_s, u"on_Command2_clicked"_s);
+    QTest::newRow("form3 bold") << u"form3"_s << 0 << checkablesClicked({"Option2", "Check1"})
+                                << checkablesClicked({"Option1"});
+    QTest::newRow("form3 italic") << u"form3"_s << 1 << checkablesClicked({"Option1", "Check2"})
+                                  << checkablesClicked({"Option2"});
+    QTest::newRow("form3 handler")
+        << u"form3"_s << 2 << handlerChosen(u"Option2"_s, u"on_Option2_clicked"_s)
+        << handlerChosen(u"Option1"_s, u"on_Option1_clicked"_s);
+    QTest::newRow("form4 bold and italic") << u"form4"_s << 0 << checkablesClicked({"Check1"})
+                                           << checkablesClicked({"Check1", "Check2"});
+    QTest::newRow("form4 bold, then not") << u"form4"_s << 1 << checkablesClicked({"Check1"})
+                                          << checkablesClicked({"Check1", "Check1"});
+    QTest::newRow("form4 handler")
+        << u"form4"_s << 2 << handlerChosen(u"Check1"_s, u"on_Check1_clicked"_s)
+        << handlerChosen(u"Check2"_s, u"on_Check2_clicked"_s);
+    QTest::newRow("form5 Friday") << u"form5"_s << 0 << dayClicked(3) << dayClicked(4);
+    QTest::newRow("form5 March") << u"form5"_s << 1 << Action([](Form *sample, LessonWindow *) {
+        // Typed, not chosen: no activated.
+        auto *combo = in<QComboBox>(sample, "Combo1");
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        commitText(combo->lineEdit(), u"มีนาคม"_s);
+        QTest::keyClick(combo, Qt::Key_Return);
+    }) << Action([](Form *sample, LessonWindow *) {
+        auto *combo = in<QComboBox>(sample, "Combo1");
+        combo->setFocus();
+        for (int i = 0; i < 4 && combo->currentText() != u"มีนาคม"; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+    });
+    QTest::newRow("form5 handler")
+        << u"form5"_s << 2 << handlerChosen(u"List1"_s, u"on_List1_itemSelectionChanged"_s)
+        << handlerChosen(u"Combo1"_s, u"on_Combo1_activated"_s);
+    QTest::newRow("form6 a second") << u"form6"_s << 0 << propertySet("Timer1", "interval", 999)
+                                    << propertySet("Timer1", "interval", 1000);
+    QTest::newRow("form6 the first signal")
+        << u"form6"_s << 1 << Nothing << Action([](Form *sample, LessonWindow *) {
+               QTRY_VERIFY(!in<QLabel>(sample, "Label2")->text().isEmpty());
+           });
+    QTest::newRow("form6 handler")
+        << u"form6"_s << 2 << Nothing << handlerChosen(u"Timer1"_s, u"on_Timer1_timeout"_s);
+    QTest::newRow("form7 the box")
+        << u"form7"_s << 0 << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s)
+        << typedAndClicked({}, "Command1");
+    QTest::newRow("form7 handler") << u"form7"_s << 1 << typedAndClicked({}, "Command1")
+                                   << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s);
+    QTest::newRow("form8 Grade = C") << u"form8"_s << 0
+                                     << both(typedAndClicked({{"Text1", u"85"_s}}, "Command1"),
+                                             propertySet("Label3", "text", u"Grade = C"_s))
+                                     << typedAndClicked({{"Text1", u"65"_s}}, "Command1");
+    QTest::newRow("form8 a letter filtered") << u"form8"_s << 1 << typedAndClicked({}, "Command1")
+                                             << typedAndClicked({{"Text1", u"a"_s}}, nullptr);
+    QTest::newRow("form8 key filter")
+        << u"form8"_s << 2 << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s)
+        << handlerChosen(u"Text1"_s, u"keepScoreCharacters"_s);
+    QTest::newRow("form9 the clearing button's handler")
+        << u"form9"_s << 0 << handlerChosen(u"Command2"_s, u"on_Command2_clicked"_s)
+        << handlerChosen(u"Command5"_s, u"on_Command5_clicked"_s);
+    QTest::newRow("form9 divided")
+        << u"form9"_s << 1 << typedAndClicked({{"Text1", u"12"_s}, {"Text2", u"5"_s}}, "Command1")
+        << typedAndClicked({{"Text1", u"12"_s}, {"Text2", u"5"_s}}, "Command4");
+    QTest::newRow("form9 subtracted")
+        << u"form9"_s << 2 << typedAndClicked({{"Text1", u"3"_s}, {"Text2", u"4"_s}}, "Command1")
+        << typedAndClicked({{"Text1", u"12"_s}, {"Text2", u"5"_s}}, "Command2");
+    QTest::newRow("form10 table of 7")
+        << u"form10"_s << 0 << typedAndClicked({{"Text1", u"6"_s}}, "Command2")
+        << typedAndClicked({{"Text1", u"7"_s}}, "Command2");
+    QTest::newRow("form10 cleared")
+        << u"form10"_s << 1 << typedAndClicked({{"Text1", u"7"_s}}, "Command2")
+        << both(typedAndClicked({{"Text1", u"7"_s}}, "Command2"), typedAndClicked({}, "Command1"));
+    QTest::newRow("form10 handler")
+        << u"form10"_s << 2 << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s)
+        << handlerChosen(u"Command2"_s, u"on_Command2_clicked"_s);
+    QTest::newRow("Form11 tax of 200")
+        << u"Form11"_s << 0
+        << typedAndClicked({{"Text1", u"pen"_s}, {"Text2", u"100"_s}}, "Command1")
+        << typedAndClicked({{"Text1", u"pen"_s}, {"Text2", u"200"_s}}, "Command1");
+    QTest::newRow("Form11 no price") << u"Form11"_s << 1 << typedAndClicked({}, "Command1")
+                                     << typedAndClicked({{"Text1", u"pen"_s}}, "Command1");
+    QTest::newRow("Form11 handler")
+        << u"Form11"_s << 2 << handlerChosen(u"Command2"_s, u"on_Command2_clicked"_s)
+        << handlerChosen(u"Command3"_s, u"on_Command3_clicked"_s);
+}
+
+void TestLessonExercises::doingTheTaskTicksIt()
+{
+    QFETCH(QString, form);
+    QFETCH(int, exercise);
+    QFETCH(Action, near);
+    QFETCH(Action, doing);
+
+    Form *sample = nullptr;
+    LessonWindow *lesson = openBoth(form, &sample);
+    QVERIFY(lesson);
+    QListWidget *list = lesson->exerciseList()->list();
+    QVERIFY(exercise < list->count());
+    near(sample, lesson);
+    QTest::qWait(50);
+    QCOMPARE(list->item(exercise)->checkState(), Qt::Unchecked);
+
+    // Afresh, so that nothing the near miss did counts.
+    lesson = openBoth(form, &sample);
+    QVERIFY(lesson);
+    list = lesson->exerciseList()->list();
+    doing(sample, lesson);
+    QTRY_COMPARE(list->item(exercise)->checkState(), Qt::Checked);
+    QCOMPARE(announced(lesson), u"ทำแบบฝึกหัดแล้ว: "_s + list->item(exercise)->text());
+}
+
+void TestLessonExercises::restartClearsAndReopeningKeeps()
+{
+    Form *sample = nullptr;
+    LessonWindow *lesson = openBoth(u"form8"_s, &sample);
+    QVERIFY(lesson);
+    typedAndClicked({{"Text1", u"65"_s}}, "Command1")(sample, lesson);
+    QListWidget *list = lesson->exerciseList()->list();
+    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+
+    // Closed and opened again: the tick is kept, the sample left open.
+    lesson->close();
+    QTRY_VERIFY(!lessonWindow(u"form8"_s));
+    QVERIFY(openLessonOf(u"form8"_s));
+    lesson = lessonWindow(u"form8"_s);
+    list = lesson->exerciseList()->list();
+    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+
+    click(lesson->exerciseList()->restartButton());
+    QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
+    lesson->close();
+    QTRY_VERIFY(!lessonWindow(u"form8"_s));
+    QVERIFY(openLessonOf(u"form8"_s));
+    QCOMPARE(lessonWindow(u"form8"_s)->exerciseList()->list()->item(0)->checkState(),
+             Qt::Unchecked);
+}
+
+// The list is named for screen readers, its items say whether they are
+// done, and neither a click on an item nor Space ticks one.
+void TestLessonExercises::learnerCannotTickByHand()
+{
+    Form *sample = nullptr;
+    LessonWindow *lesson = openBoth(u"form9"_s, &sample);
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowExposed(lesson));
+    QListWidget *list = lesson->exerciseList()->list();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(accessible->text(QAccessible::Name), u"แบบฝึกหัด");
+    QCOMPARE(list->count(), 3);
+
+    QListWidgetItem *first = list->item(0);
+    QVERIFY(!(first->flags() & Qt::ItemIsUserCheckable));
+    list->setFocus();
+    list->setCurrentItem(first);
+    QTest::keyClick(list, Qt::Key_Space);
+    const QRect where = list->visualItemRect(first);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where.topLeft() + QPoint(8, 8));
+    QCOMPARE(first->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+    QAccessibleInterface *item = accessible->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Name), first->text());
+    QVERIFY(!item->state().checked);
+    handlerChosen(u"Command5"_s, u"on_Command5_clicked"_s)(sample, lesson);
+    QCOMPARE(first->data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    item = accessible->child(0);
+    QVERIFY(item->state().checked);
+}
+
+QTEST_MAIN(TestLessonExercises)
+#include "tst_lessonexercises.moc"
