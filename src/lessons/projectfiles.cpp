@@ -4,26 +4,28 @@ namespace {
 
 QString mainFile(const QString &form)
 {
-    return QStringLiteral(R"(// เปิดหน้าต่าง %1 หน้าต่างเดียว และจบโปรแกรมเมื่อปิดหน้าต่างนั้น
-
-#include "%1.h"
-
-#include "formregistry.h"
-#include "toolkit.h"
-
-#include <QApplication>
-
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpToolkit();
-    FormRegistry forms;
-    forms.add("%1", [] { return new %1; });
-    forms.open("%1");
-    return app.exec();
-}
-)")
-        .arg(form);
+    // Written line by line: these includes are the project's, not this file's.
+    const QStringList lines = {
+        QStringLiteral("// เปิดหน้าต่าง %1 หน้าต่างเดียว และจบโปรแกรมเมื่อปิดหน้าต่างนั้น"),
+        QString(),
+        QStringLiteral("#include \"%1.h\""),
+        QString(),
+        QStringLiteral("#include \"formregistry.h\""),
+        QStringLiteral("#include \"toolkit.h\""),
+        QString(),
+        QStringLiteral("#include <QApplication>"),
+        QString(),
+        QStringLiteral("int main(int argc, char *argv[])"),
+        QStringLiteral("{"),
+        QStringLiteral("    QApplication app(argc, argv);"),
+        QStringLiteral("    setUpToolkit();"),
+        QStringLiteral("    FormRegistry forms;"),
+        QStringLiteral("    forms.add(\"%1\", [] { return new %1; });"),
+        QStringLiteral("    forms.open(\"%1\");"),
+        QStringLiteral("    return app.exec();"),
+        QStringLiteral("}"),
+    };
+    return lines.join(u'\n').arg(form) + u'\n';
 }
 
 QString cmakeFile(const QString &form)
