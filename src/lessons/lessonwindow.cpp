@@ -235,8 +235,12 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     auto *top = new QSplitter(this);
     top->addWidget(m_explanationArea);
     top->addWidget(m_exercises);
-    top->setStretchFactor(0, 2);
-    top->setStretchFactor(1, 1);
+    // Over the lists and the source, and over the row, as the columns under
+    // them divide the width.
+    const QList<int> halves = {columns[0] + columns[1], columns[2]};
+    top->setStretchFactor(0, halves[0]);
+    top->setStretchFactor(1, halves[1]);
+    top->setSizes(halves);
     top->setChildrenCollapsible(false);
     m_reading = new QSplitter(Qt::Vertical, this);
     m_reading->addWidget(top);
