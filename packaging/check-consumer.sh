@@ -1,20 +1,20 @@
-#!/usr/bin/env bash
-# check-consumer.sh SOURCE WORK PACKAGE HEADERS CMAKE-OPTION...: checks the
-# window platform as a project of its own sees it. HEADERS, the folder of
-# public headers the package gives, holds what a window and its main include
-# and what those include in turn, nothing more. Then the project of
-# tests/fixtures/platform-consumer, with the grade calculator's two files
-# beside it, is configured in WORK with the options (a prefix or
-# ThaiSamples_DIR), must find the package in PACKAGE, the folder of
-# ThaiSamplesConfig.cmake, and not another one installed on the machine,
-# builds, and runs on the offscreen platform: it must show the window, with
-# Qt's own texts in Thai.
+# check-consumer.sh SOURCE BUILD WORK PACKAGE HEADERS CMAKE-OPTION...: checks
+# the window platform, as BUILD made it, the way a project of its own sees
+# it. HEADERS, the folder of public headers the package gives, holds what a
+# window and its main include and what those include in turn, nothing more.
+# Then the project of tests/fixtures/platform-consumer, with the grade
+# calculator's two files beside it, is configured in WORK with the options
+# (a prefix or ThaiSamples_DIR), must find the package in PACKAGE, the
+# folder of ThaiSamplesConfig.cmake, and not another one installed on the
+# machine, builds, and runs on the offscreen platform: it must show the
+# window, with Qt's own texts in Thai.
 set -euo pipefail
 source=$1
-work=$2
-package=$3
-headers=$4
-shift 4
+build=$2
+work=$3
+package=$4
+headers=$5
+shift 5
 fixture=$source/tests/fixtures/platform-consumer
 platform=$source/src/platform
 
@@ -48,7 +48,14 @@ cp "$fixture/CMakeLists.txt" "$fixture/main.cpp" "$source/src/calculators/form8.
     "$source/src/calculators/form8.h" "$project"
 generator=()
 if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-if ! cmake -S "$project" -B "$work/build" "${generator[@]}" "$@" >"$work/configure.log" 2>&1; then
+# The archive needs the compiler it was compiled with and its flags, the
+# sanitizers' runtimes of a sanitized build among them.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+flags=("-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)"
+    "-DCMAKE_CXX_FLAGS=$(cached CMAKE_CXX_FLAGS)"
+    "-DCMAKE_EXE_LINKER_FLAGS=$(cached CMAKE_EXE_LINKER_FLAGS)")
+if ! cmake -S "$project" -B "$work/build" "${generator[@]}" "${flags[@]}" "$@" \
+    >"$work/configure.log" 2>&1; then
     cat "$work/configure.log" >&2
     fail "the project does not configure with $*"
 fi

@@ -61,8 +61,8 @@ archive=$(find "$prefix/lib" -name libthai-samples-platform.a)
 [ -n "$archive" ] || fail "the platform's archive is not installed"
 package=$(dirname "$archive")/cmake/ThaiSamples
 [ -f "$package/ThaiSamplesConfig.cmake" ] || fail "no ThaiSamplesConfig.cmake beside the archive"
-"$source/packaging/check-consumer.sh" "$source" "$work/installed" "$package" \
+"$source/packaging/check-consumer.sh" "$source" "$build" "$work/installed" "$package" \
     "$prefix/include/thai-samples" "-DCMAKE_PREFIX_PATH=$prefix"
-"$source/packaging/check-consumer.sh" "$source" "$work/tree" "$build/ThaiSamples" \
+"$source/packaging/check-consumer.sh" "$source" "$build" "$work/tree" "$build/ThaiSamples" \
     "$build/ThaiSamples/include" "-DThaiSamples_DIR=$build/ThaiSamples"
 echo "installed and valid: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"

@@ -65,7 +65,7 @@ grep -q '/qrc_toolkit_translations\.cpp\.o$' <<<"$contents" ||
 root=$out/root
 dpkg-deb -x "$dev" "$root"
 package=$(dirname "$(find "$root" -name ThaiSamplesConfig.cmake)")
-"$source/packaging/check-consumer.sh" "$source" "$out/consumer" "$package" \
+"$source/packaging/check-consumer.sh" "$source" "$build" "$out/consumer" "$package" \
     "$root/usr/include/thai-samples" "-DCMAKE_PREFIX_PATH=$root/usr"
 
 # CI runs as root, which lintian warns against; only errors fail.
