@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # check-install.sh BUILD SOURCE: installs the build into a fresh prefix and
 # checks what lands there: the program, the desktop entry, the AppStream
-# metainfo and the icon, each valid by Debian's own validators.
+# metainfo and the icon, each valid by Debian's own validators; and the
+# window platform, which a project of its own builds a window with, from
+# the prefix and from the build tree.
 set -euo pipefail
 build=$1
 source=$2
@@ -15,7 +17,8 @@ for tool in desktop-file-validate appstreamcli; do
 done
 
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$prefix" "$work"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() {
@@ -52,4 +55,14 @@ pictures=$(sed -n 's|.*<image>.*/\([^/]*\.png\)</image>.*|\1|p' "$metainfo")
 for picture in $pictures; do
     [ -f "$source/docs/screenshots/$picture" ] || fail "no docs/screenshots/$picture"
 done
+# The platform's archive and package land where the system's libraries go,
+# lib or lib/MULTIARCH as the prefix asks.
+archive=$(find "$prefix/lib" -name libthai-samples-platform.a)
+[ -n "$archive" ] || fail "the platform's archive is not installed"
+package=$(dirname "$archive")/cmake/ThaiSamples
+[ -f "$package/ThaiSamplesConfig.cmake" ] || fail "no ThaiSamplesConfig.cmake beside the archive"
+"$source/packaging/check-consumer.sh" "$source" "$build" "$work/installed" "$package" \
+    "$prefix/include/thai-samples" "-DCMAKE_PREFIX_PATH=$prefix"
+"$source/packaging/check-consumer.sh" "$source" "$build" "$work/tree" "$build/ThaiSamples" \
+    "$build/ThaiSamples/include" "-DThaiSamples_DIR=$build/ThaiSamples"
 echo "installed and valid: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"

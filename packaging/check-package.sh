@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# check-package.sh BUILD: makes the Debian package with CPack and checks its
-# control fields and contents, then runs lintian on it.
+# check-package.sh BUILD SOURCE: makes the Debian packages with CPack, the
+# program's and the platform's to build with, checks their control fields
+# and contents and builds a window against the platform's, then runs
+# lintian on both.
 set -euo pipefail
 build=$1
+source=$2
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian file; do
     if ! command -v "$tool" >/dev/null; then
@@ -15,11 +18,14 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
 deb=$(find "$out" -maxdepth 1 -name 'thai-samples_*.deb')
-[ -n "$deb" ] || { echo "FAIL: cpack made no package" >&2; exit 1; }
+dev=$(find "$out" -maxdepth 1 -name 'thai-samples-dev_*.deb')
+[ -n "$deb" ] || { echo "FAIL: cpack made no package of the program" >&2; exit 1; }
+[ -n "$dev" ] || { echo "FAIL: cpack made no package of the platform" >&2; exit 1; }
 
 fail() {
     echo "FAIL: $*" >&2
     dpkg-deb -I "$deb" >&2
+    dpkg-deb -I "$dev" >&2
     exit 1
 }
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -38,11 +44,34 @@ for path in usr/bin/thai-samples usr/lib/thai-samples/libthai-lessons.so \
     usr/share/doc/thai-samples/copyright; do
     grep -q " \./$path\$" <<<"$contents" || fail "the package lacks $path"
 done
+# The program needs nothing to build with.
+! grep -q ' \./usr/include/' <<<"$contents" || fail "the program's package holds headers"
+
+# The platform: headers, the archive with its Qt resource, the CMake
+# package, and what Debian asks of every package.
+devfield() { dpkg-deb -f "$dev" "$1"; }
+[ "$(devfield Section)" = libdevel ] || fail "the platform's section is not libdevel"
+devfield Depends | grep -q 'qt6-base-dev' || fail "the platform does not depend on qt6-base-dev"
+[ "$(devfield Description | head -1)" != "$(field Description | head -1)" ] ||
+    fail "the two packages have one summary"
+contents=$(dpkg-deb -c "$dev")
+for path in usr/include/thai-samples/form.h usr/include/thai-samples/layout.h \
+    usr/share/doc/thai-samples-dev/copyright usr/share/doc/thai-samples-dev/changelog.gz; do
+    grep -q " \./$path\$" <<<"$contents" || fail "the platform's package lacks $path"
+done
+grep -q '/libthai-samples-platform\.a$' <<<"$contents" || fail "the platform's package lacks its archive"
+grep -q '/qrc_toolkit_translations\.cpp\.o$' <<<"$contents" ||
+    fail "the platform's package lacks Qt's texts in Thai"
+root=$out/root
+dpkg-deb -x "$dev" "$root"
+package=$(dirname "$(find "$root" -name ThaiSamplesConfig.cmake)")
+"$source/packaging/check-consumer.sh" "$source" "$build" "$out/consumer" "$package" \
+    "$root/usr/include/thai-samples" "-DCMAKE_PREFIX_PATH=$root/usr"
 
 # CI runs as root, which lintian warns against; only errors fail.
-if ! report=$(lintian --fail-on error "$deb" 2>&1); then
+if ! report=$(lintian --fail-on error "$deb" "$dev" 2>&1); then
     echo "$report" >&2
     fail "lintian reports errors"
 fi
 grep -v 'running with root privileges' <<<"$report" || true
-echo "package $(basename "$deb") passes lintian"
+echo "packages $(basename "$deb") and $(basename "$dev") pass lintian"
