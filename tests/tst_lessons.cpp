@@ -453,10 +453,15 @@ void TestLessons::tabReachesEveryPart()
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
     QTabWidget *files = lesson->findChild<QTabWidget *>();
-    const QList<QWidget *> parts = {
-        lesson->controlList(),     lesson->placeList(),          files->tabBar(),
-        lesson->cppView(),         lesson->rowPanel()->fields(), lesson->rowPanel()->statements(),
-        lesson->explanationArea(), lesson->controlList()};
+    const QList<QWidget *> parts = {lesson->controlList(),
+                                    lesson->placeList(),
+                                    files->tabBar(),
+                                    lesson->cppView(),
+                                    lesson->rowPanel()->fields(),
+                                    lesson->rowPanel()->statements(),
+                                    lesson->rowPanel()->editButton(),
+                                    lesson->explanationArea(),
+                                    lesson->controlList()};
     QCOMPARE(QApplication::focusWidget(), parts.first());
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
