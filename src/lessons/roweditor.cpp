@@ -280,7 +280,8 @@ QWidget *RowEditor::addRow(const QString &name, QWidget *editor,
     QPalette warning = problem->palette();
     warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     problem->setPalette(warning);
-    problem->setWordWrap(true);
+    // One short line: a wrapping label here ended the lesson's source view
+    // badly when both were destroyed, in Qt 6.4.
     problem->hide();
     parts->addWidget(problem);
     auto *label = new QLabel(name, this);
