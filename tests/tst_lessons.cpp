@@ -474,6 +474,7 @@ void TestLessons::tabReachesEveryPart()
                                     lesson->cppView(),
                                     lesson->rowPanel()->fields(),
                                     lesson->rowPanel()->statements(),
+                                    lesson->rowPanel()->editButton(),
                                     lesson->explanationArea(),
                                     lesson->exerciseList()->list(),
                                     lesson->exerciseList()->restartButton(),

@@ -1,7 +1,9 @@
 // A table row read back into values: one row of a small table in, its
 // values out, or nothing for a row that cannot be read.
 
+#include "lessonsource.h"
 #include "rowdecoding.h"
+#include "rowwriting.h"
 #include "tablerow.h"
 #include "testsupport.h"
 
@@ -56,6 +58,9 @@ private slots:
     void decodes();
     void refuses_data();
     void refuses();
+    void writes_data();
+    void writes();
+    void writesEveryTableBack();
 };
 
 void TestRowDecoding::decodes_data()
@@ -232,6 +237,115 @@ void TestRowDecoding::refuses()
     QFETCH(QString, row);
     const std::optional<DecodedRow> decoded = decodeRow(tableRow(row));
     QVERIFY2(!decoded, decoded ? toString(*decoded) : "");
+}
+
+namespace {
+
+DecodedRow readRow(const QString &row)
+{
+    const std::optional<DecodedRow> read = decodeRow(tableRow(row));
+    if (!read)
+        qFatal("the row cannot be read: %s", qPrintable(row));
+    return *read;
+}
+
+QString writtenRow(const DecodedRow &row)
+{
+    return u'{' + writeRow(row).join(u", "_s) + u"},"_s;
+}
+
+} // namespace
+
+void TestRowDecoding::writes_data()
+{
+    QTest::addColumn<DecodedRow>("row");
+    QTest::addColumn<QString>("written");
+
+    const DecodedRow box = readRow(
+        uR"({"Text1", Kind::TextBox, "", 3960, 1440, 1575, 615, {14.25}, {}, {.maxLength = 3}, 1},)"_s);
+    DecodedRow longer = box;
+    longer.other.maxLength = 4;
+    longer.left = -15;
+    QTest::newRow("a text box's length, a place left of the window")
+        << longer
+        << uR"({"Text1", Kind::TextBox, "", -15, 1440, 1575, 615, {14.25}, {}, {.maxLength = 4}, 1},)"_s;
+
+    DecodedRow unlimited = box;
+    unlimited.other.maxLength = 0;
+    unlimited.tab = NoTab;
+    unlimited.font = {};
+    QTest::newRow("the defaults at the end left out")
+        << unlimited << uR"({"Text1", Kind::TextBox, "", 3960, 1440, 1575, 615},)"_s;
+
+    DecodedRow tabbed = unlimited;
+    tabbed.tab = 3;
+    QTest::newRow("a tab index after fields left empty")
+        << tabbed << uR"({"Text1", Kind::TextBox, "", 3960, 1440, 1575, 615, {}, {}, {}, 3},)"_s;
+
+    DecodedRow label =
+        readRow(uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.text = 0x000000FF}},)"_s);
+    label.caption = u"ชื่อ \"เล่น\" \\ ต่อ"_s;
+    label.font = {0, Bold | Italic};
+    label.colours.background = 0x00C0FFC0;
+    QTest::newRow("a caption to escape, a style without a size, both colours")
+        << label
+        << uR"({"Label1", Kind::Label, "ชื่อ \"เล่น\" \\ ต่อ", 1, 2, 3, 4, {.style = Bold | Italic}, {.background = 0x00C0FFC0, .text = 0x000000FF}},)"_s;
+
+    DecodedRow sized = label;
+    sized.caption = u"x"_s;
+    sized.font = {20.5, Italic};
+    sized.colours = {};
+    sized.other.options = TransparentBackground | CentredText;
+    sized.other.buddy = u"Text1"_s;
+    QTest::newRow("a size with a fraction, options in the layout's order, a buddy")
+        << sized
+        << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {20.5, Italic}, {}, {.options = CentredText | TransparentBackground, .buddy = "Text1"}},)"_s;
+
+    DecodedRow list = readRow(
+        uR"({"List1", Kind::ListBox, "", 600, 480, 2655, 1860, {14.25}, {}, {.items = {"a"}}, 0},)"_s);
+    list.other.items = QStringList{u"จันทร์"_s, u"a, b"_s, u"}"_s};
+    QTest::newRow("items with commas and braces")
+        << list
+        << uR"({"List1", Kind::ListBox, "", 600, 480, 2655, 1860, {14.25}, {}, {.items = {"จันทร์", "a, b", "}"}}, 0},)"_s;
+
+    DecodedRow timer =
+        readRow(uR"({"Timer1", Kind::Timer, "", 120, 120, 0, 0, {}, {}, {.interval = 700}},)"_s);
+    timer.other.interval = 1000;
+    QTest::newRow("a timer's interval")
+        << timer
+        << uR"({"Timer1", Kind::Timer, "", 120, 120, 0, 0, {}, {}, {.interval = 1000}},)"_s;
+
+    DecodedRow shape = readRow(
+        uR"({"Shape1", Kind::Shape, "", 1, 2, 3, 4, {}, {}, {.borderStyle = DashDotDotLine, .borderWidth = 5}},)"_s);
+    shape.other.shape = ShapeKind::RoundedRectangle;
+    shape.other.options = OpaqueFill | 256;
+    QTest::newRow("a shape's kind and border, an option without a name")
+        << shape
+        << uR"({"Shape1", Kind::Shape, "", 1, 2, 3, 4, {}, {}, {.options = OpaqueFill | 256, .shape = ShapeKind::RoundedRectangle, .borderStyle = DashDotDotLine, .borderWidth = 5}},)"_s;
+}
+
+void TestRowDecoding::writes()
+{
+    QFETCH(DecodedRow, row);
+    QFETCH(QString, written);
+    QCOMPARE(writtenRow(row), written);
+    QCOMPARE(readRow(written), row);
+}
+
+// Every row of the eleven windows' tables, written and read again, is the
+// row it was, through the reader of a window's source as the lessons read it.
+void TestRowDecoding::writesEveryTableBack()
+{
+    for (const Sample &sample : samples()) {
+        const LessonSource source = loadLessonSource(sample.form);
+        QVERIFY2(!source.reading.rows.isEmpty(), qPrintable(sample.form));
+        for (const TableRow &row : source.reading.rows) {
+            const std::optional<DecodedRow> decoded = decodeRow(row);
+            QVERIFY2(decoded, qPrintable(row.control));
+            const QString written = writtenRow(*decoded);
+            QCOMPARE(readRow(written), *decoded);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRowDecoding)

@@ -83,6 +83,28 @@ void CodeView::setMarkedLines(QList<int> lines)
     viewport()->update();
 }
 
+void CodeView::setMarkedRanges(const QList<TextSpan> &ranges)
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat mark;
+    mark.setBackground(QColor(0xFF, 0xC8, 0x60));
+    for (const TextSpan &range : ranges) {
+        QTextCursor cursor(document());
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
+        marks.append({cursor, mark});
+    }
+    setExtraSelections(marks);
+}
+
+QList<TextSpan> CodeView::markedRanges() const
+{
+    QList<TextSpan> ranges;
+    for (const QTextEdit::ExtraSelection &mark : extraSelections())
+        ranges.append({mark.cursor.selectionStart(), mark.cursor.selectionEnd()});
+    return ranges;
+}
+
 void CodeView::paintEvent(QPaintEvent *event)
 {
     if (!m_marked.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowreading.h"
+
 #include <QPlainTextEdit>
 
 class SourceLayout;
@@ -35,6 +37,11 @@ public:
     // may be, to know what to repaint.
     void setMarkedLines(QList<int> lines);
     QList<int> markedLines() const { return m_marked; }
+
+    // Marks characters of the text, by their positions in the document,
+    // over the marked lines: the few pieces of a line that stand out.
+    void setMarkedRanges(const QList<TextSpan> &ranges);
+    QList<TextSpan> markedRanges() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

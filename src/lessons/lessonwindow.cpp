@@ -12,6 +12,7 @@
 #include "proselabel.h"
 #include "rowdescription.h"
 #include "rowpanel.h"
+#include "rowsource.h"
 #include "statictextdelegate.h"
 #include "statictextlabel.h"
 
@@ -195,6 +196,10 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     leftLayout->addWidget(m_places, 2);
     // The chosen control's row decoded, beside the source that holds it.
     m_rowPanel = new RowPanel(this);
+    m_rowPanel->setSample(&m_host, m_source.form, &m_source.reading);
+    m_rowPanel->rowEdited = [this](const TableRow &row, const std::optional<DecodedRow> &edited) {
+        showEditedRow(row, edited);
+    };
     auto *splitter = new QSplitter(this);
     splitter->addWidget(left);
     splitter->addWidget(m_files);
@@ -330,7 +335,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     if (QWidget *fields = m_rowPanel->fields()) {
         setTabOrder(m_glossaryPage, fields);
         setTabOrder(fields, m_rowPanel->statements());
-        setTabOrder(m_rowPanel->statements(), m_findBox);
+        setTabOrder(m_rowPanel->statements(), m_rowPanel->editButton());
+        setTabOrder(m_rowPanel->editButton(), m_findBox);
     }
     // The explanation, first to read, is the stop before the controls:
     // Shift+Tab from where the lesson opens.
@@ -488,6 +494,38 @@ void LessonWindow::markControl(int index)
         markPlaces(m_headerView, places);
     listPlaces(places);
     m_rowPanel->showRow(m_source.reading.rows[index]);
+}
+
+// Only the row's own lines change, and into as many lines, so that every
+// place the reading found stays on its line.
+void LessonWindow::showEditedRow(const TableRow &row, const std::optional<DecodedRow> &edited)
+{
+    const std::optional<DecodedRow> read = decodeRow(row);
+    if (!read)
+        return;
+    const RowSource source = editedRowSource(m_source.cpp, row, *read, edited.value_or(*read));
+    QTextDocument *document = m_cppView->document();
+    const QTextBlock first = document->findBlockByNumber(row.lines.first - 1);
+    const QTextBlock last = document->findBlockByNumber(row.lines.last - 1);
+    if (!first.isValid() || !last.isValid())
+        return;
+    m_marking = true;
+    QTextCursor lines(document);
+    lines.setPosition(first.position());
+    lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    lines.insertText(source.text);
+    m_marking = false;
+    if (source.changed.isEmpty())
+        m_editedFields.remove(row.control);
+    else
+        m_editedFields.insert(row.control, source.changed);
+    QList<TextSpan> marks;
+    for (const TableRow &each : m_source.reading.rows) {
+        const int start = document->findBlockByNumber(each.lines.first - 1).position();
+        for (const TextSpan &field : m_editedFields.value(each.control))
+            marks.append({start + field.start, start + field.end});
+    }
+    m_cppView->setMarkedRanges(marks);
 }
 
 void LessonWindow::markPlaces(CodeView *view, const QList<SourcePlace> &places)

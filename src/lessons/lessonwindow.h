@@ -2,6 +2,10 @@
 
 #include "lessonhost.h"
 #include "lessonsource.h"
+#include "rowdecoding.h"
+#include "windowreading.h"
+
+#include <QHash>
 
 #include <QMainWindow>
 
@@ -87,6 +91,9 @@ private:
     QString placeText(const SourcePlace &place) const;
     void goToPlace();
     void pickChosen(const QString &control);
+    // Shows the row's lines as they read with the edited row, its changed
+    // fields marked, or as the file has them.
+    void showEditedRow(const TableRow &row, const std::optional<DecodedRow> &edited);
 
     LessonSource m_source;
     const LessonHost &m_host;
@@ -111,6 +118,8 @@ private:
     QWidget *m_findBar;
     QLineEdit *m_findBox;
     QLabel *m_findResult;
+    // The changed fields of each edited row, from the start of its first line.
+    QHash<QString, QList<TextSpan>> m_editedFields;
     int m_chosen = -1;
     bool m_marking = false;
 };

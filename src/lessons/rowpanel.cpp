@@ -2,13 +2,17 @@
 
 #include "lessonfonts.h"
 #include "rowdescription.h"
+#include "roweditor.h"
 #include "rowstatements.h"
+#include "rowwriting.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -67,24 +71,189 @@ void RowPanel::makeParts()
     parts->addWidget(m_fields, 3);
     parts->addWidget(heading);
     parts->addWidget(m_statements, 2);
+    if (!m_host)
+        return;
+    // One button until the form is asked for: the lesson opens with a row
+    // shown, and a form of editors would cost every opening.
+    m_editButton = new QPushButton(QStringLiteral("ลองเปลี่ยนค่าในแถว"), this);
+    m_editButton->setCheckable(true);
+    m_editButton->setAutoDefault(false);
+    m_editButton->setAccessibleName(m_editButton->text());
+    m_editButton->setAccessibleDescription(
+        QStringLiteral("หน้าต่างตัวอย่างเปลี่ยนตามค่าที่ใส่ทันที ไม่มีการเขียนลงไฟล์"));
+    parts->addWidget(m_editButton);
+    connect(m_editButton, &QPushButton::toggled, this, [this](bool on) {
+        if (on && !m_editor)
+            makeEditor();
+        if (m_editArea)
+            m_editArea->setVisible(on);
+    });
+}
+
+void RowPanel::setSample(const LessonHost *host, const QString &form, const WindowReading *reading)
+{
+    m_host = host;
+    m_form = form;
+    m_reading = reading;
+}
+
+void RowPanel::makeEditor()
+{
+    m_editor = new RowEditor;
+    m_editArea = new QScrollArea(this);
+    m_editArea->setWidget(m_editor);
+    m_editArea->setWidgetResizable(true);
+    m_editArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the editors in it, not to the area.
+    m_editArea->setFocusPolicy(Qt::NoFocus);
+    static_cast<QVBoxLayout *>(layout())->addWidget(m_editArea, 3);
+    // After the button that shows them, before whatever came after it.
+    QWidget *previous = m_editButton;
+    for (QWidget *editor : m_editor->editors()) {
+        setTabOrder(previous, editor);
+        previous = editor;
+    }
+    m_editor->edited = [this](const DecodedRow &row) { edit(row); };
+    m_editor->restore = [this] { restore(); };
+    m_editor->enabledChanged = [this](bool on) { setWidgetState(true, on); };
+    m_editor->visibleChanged = [this](bool on) { setWidgetState(false, on); };
+    fillEditor();
+}
+
+// What the row's place counts from: its frame, or the window's client area.
+QSize RowPanel::roomOf(const DecodedRow &row) const
+{
+    if (!m_reading)
+        return {};
+    if (row.other.parent.isEmpty())
+        return {m_reading->windowWidth, m_reading->windowHeight};
+    for (const TableRow &other : m_reading->rows)
+        if (other.control == row.other.parent)
+            if (const std::optional<DecodedRow> frame = decodeRow(other))
+                return {frame->width, frame->height};
+    return {};
+}
+
+QWidget *RowPanel::sampleControl(bool open)
+{
+    if (!m_host)
+        return nullptr;
+    QWidget *window = m_host->openWindow(m_form);
+    if (!window && open)
+        window = m_host->showWindow(m_form);
+    if (!window)
+        return nullptr;
+    // A window built again is built from its table: what was changed on the
+    // one that ends is forgotten with it.
+    if (m_watched != window) {
+        m_watched = window;
+        connect(window, &QObject::destroyed, this, [this] { forgetEdits(); });
+    }
+    return m_host->control(m_form, m_row.control);
+}
+
+void RowPanel::fillEditor()
+{
+    if (!m_editor || !m_read)
+        return;
+    const DecodedRow shown = m_edits.value(m_row.control, *m_read);
+    QWidget *control = sampleControl(false);
+    m_editor->setRow(shown, roomOf(shown), !shown.other.parent.isEmpty(),
+                     control ? control->isEnabled() : true, control ? !control->isHidden() : true);
+}
+
+void RowPanel::edit(const DecodedRow &row)
+{
+    if (!m_host || !m_read)
+        return;
+    sampleControl(true);
+    // The strings the row points into live through the call.
+    const ControlRowData data(row);
+    if (!m_host->applyRow(m_form, data.row()))
+        return;
+    if (row == *m_read)
+        m_edits.remove(row.name);
+    else
+        m_edits.insert(row.name, row);
+    describe(row);
+    if (rowEdited)
+        rowEdited(m_row, row == *m_read ? std::nullopt : std::optional<DecodedRow>(row));
+}
+
+void RowPanel::setWidgetState(bool enabled, bool on)
+{
+    QWidget *control = sampleControl(true);
+    if (!control)
+        return;
+    if (!m_statesBefore.contains(m_row.control))
+        m_statesBefore.insert(m_row.control, {control->isEnabled(), !control->isHidden()});
+    if (enabled)
+        control->setEnabled(on);
+    else
+        control->setVisible(on);
+}
+
+void RowPanel::restore()
+{
+    if (!m_read)
+        return;
+    if (m_host->openWindow(m_form)) {
+        m_host->restoreRow(m_form, m_row.control);
+        QWidget *control = m_host->control(m_form, m_row.control);
+        if (control && m_statesBefore.contains(m_row.control)) {
+            const WidgetState before = m_statesBefore.value(m_row.control);
+            control->setEnabled(before.enabled);
+            control->setVisible(before.visible);
+        }
+    }
+    m_statesBefore.remove(m_row.control);
+    const bool edited = m_edits.remove(m_row.control) > 0;
+    describe(*m_read);
+    fillEditor();
+    if (edited && rowEdited)
+        rowEdited(m_row, std::nullopt);
+}
+
+void RowPanel::forgetEdits()
+{
+    const QHash<QString, DecodedRow> edits = std::exchange(m_edits, {});
+    m_statesBefore.clear();
+    if (rowEdited && m_reading)
+        for (const TableRow &row : m_reading->rows)
+            if (edits.contains(row.control))
+                rowEdited(row, std::nullopt);
+    if (m_read) {
+        describe(*m_read);
+        fillEditor();
+    }
 }
 
 void RowPanel::showRow(const TableRow &row)
 {
     if (!m_fields)
         makeParts();
-    const std::optional<DecodedRow> decoded = decodeRow(row);
-    m_fields->clear();
-    if (!decoded) {
+    m_row = row;
+    m_read = decodeRow(row);
+    if (m_editButton)
+        m_editButton->setEnabled(m_read.has_value());
+    if (!m_read) {
+        m_fields->clear();
         m_fields->addTopLevelItem(
             new QTreeWidgetItem({QStringLiteral("อ่านแถวของ %1 ไม่ได้").arg(row.control), QString()}));
         m_statements->clear();
         return;
     }
+    describe(m_edits.value(row.control, *m_read));
+    fillEditor();
+}
+
+void RowPanel::describe(const DecodedRow &decoded)
+{
+    m_fields->clear();
     const int swatchSize = m_fields->fontMetrics().height() - 2;
     // A value of several lines goes on in entries of its own, so that none
     // is cut short at the panel's edge.
-    for (const RowField &field : describeRow(*decoded)) {
+    for (const RowField &field : describeRow(decoded)) {
         const QStringList lines = field.value.split(u'\n');
         auto *item = new QTreeWidgetItem({field.name, lines.first()});
         if (field.swatch.isValid())
@@ -99,7 +268,7 @@ void RowPanel::showRow(const TableRow &row)
     m_fields->setCurrentItem(m_fields->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
     // The statements build a control of a sample window, which keeps the
     // application's font, not the lesson's.
-    m_statements->setPlainText(qtStatements(*decoded, QApplication::font()).join(u'\n'));
+    m_statements->setPlainText(qtStatements(decoded, QApplication::font()).join(u'\n'));
 }
 
 void RowPanel::clear()

@@ -48,6 +48,8 @@ public:
     LineRange lines(int first, int last) const;
     // The comments of the text, in order.
     const QList<Lexed> &comments() const { return m_comments; }
+    int startOf(int i) const { return m_tokens[i].start; }
+    int endOf(int i) const { return m_tokens[i].start + m_tokens[i].length; }
     QStringView spelling(const Lexed &piece) const { return m_text.mid(piece.start, piece.length); }
     int lineAt(int offset) const;
     int lineStart(int line) const { return m_lineStarts.value(line - 1, -1); }
@@ -402,6 +404,10 @@ void Reader::readTable(int open)
             m_reading.windowName = stringLiteralValue(c.at(i + 1));
             if (fields.size() > 1 && c.isString(fields[1].first))
                 m_reading.windowTitle = stringLiteralValue(c.at(fields[1].first));
+            if (fields.size() > 5) {
+                m_reading.windowWidth = c.text(fields[4].first, fields[4].last).toInt();
+                m_reading.windowHeight = c.text(fields[5].first, fields[5].last).toInt();
+            }
             i = c.closing(i);
         }
     }
@@ -418,8 +424,12 @@ void Reader::readRow(int open)
     row.kind = *kind;
     row.lines = c.lines(open, c.closing(open));
     const QList<Span> fields = arguments(open);
-    for (const Span &field : fields)
+    for (const Span &field : fields) {
         row.fields.append(c.text(field.first, field.last));
+        row.fieldSpans.append({c.startOf(field.first), c.endOf(field.last)});
+    }
+    if (c.closing(open) < c.size())
+        row.closing = c.startOf(c.closing(open));
     if (fields.size() > 2)
         for (int i = fields[2].first; i <= fields[2].last && c.isString(i); ++i)
             row.caption += stringLiteralValue(c.at(i));

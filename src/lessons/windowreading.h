@@ -50,6 +50,15 @@ struct SourcePlace
     friend bool operator==(const SourcePlace &, const SourcePlace &) = default;
 };
 
+// Characters of a source text, from start up to end.
+struct TextSpan
+{
+    int start = 0;
+    int end = 0;
+
+    friend bool operator==(const TextSpan &, const TextSpan &) = default;
+};
+
 // One control's row of the layout table.
 struct TableRow
 {
@@ -58,6 +67,8 @@ struct TableRow
     QString caption;    // the caption or text, its literal's escapes undone
     QStringList fields; // each field as the source writes it, blanks between tokens made one
     LineRange lines;
+    QList<TextSpan> fieldSpans; // where each field stands in the .cpp
+    int closing = 0;            // where the brace that closes the row stands
 };
 
 // What a window's .cpp and .h say of its controls, read from their C++
@@ -67,6 +78,9 @@ struct WindowReading
 {
     QString windowName;  // the first field of the table's window row
     QString windowTitle; // its caption
+    // Its client area's size in twips, where the row writes it as numbers.
+    int windowWidth = 0;
+    int windowHeight = 0;
     // The lines of the comment that opens the .cpp, without their slashes.
     QStringList openingComment;
     QList<TableRow> rows; // in table order

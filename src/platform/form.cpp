@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +51,7 @@ QHash<QString, HandlerWatcher *> &watchers()
 
 } // namespace
 
-Form::Form(const Layout &layout)
+Form::Form(const Layout &layout) : m_layout(layout)
 {
     BuiltForm built = buildForm(this, layout);
     m_controls = std::move(built.controls);
@@ -96,13 +97,31 @@ void Form::watchHandlers(const QString &form, HandlerWatcher *watcher)
         watchers().remove(form);
 }
 
-bool Form::applyRow(const ControlRow &)
+bool Form::applyRow(const ControlRow &row)
 {
-    return false;
+    const QString name = QString::fromUtf8(row.name);
+    const auto found =
+        std::find_if(m_controls.cbegin(), m_controls.cend(),
+                     [&](const BuiltControl &control) { return control.name == name; });
+    if (found == m_controls.cend() || found->kind != row.kind)
+        return false;
+    ::applyRow(*found, row, this);
+    const std::size_t index = std::size_t(found - m_controls.cbegin());
+    if (m_tabs.empty())
+        for (const ControlRow &built : m_layout.controls)
+            m_tabs.push_back(built.tab);
+    if (index < m_tabs.size() && m_tabs[index] != row.tab) {
+        m_tabs[index] = row.tab;
+        orderFocus(m_controls, m_tabs);
+    }
+    return true;
 }
 
-bool Form::restoreRow(const QString &)
+bool Form::restoreRow(const QString &name)
 {
+    for (const ControlRow &row : m_layout.controls)
+        if (QString::fromUtf8(row.name) == name)
+            return applyRow(row);
     return false;
 }
 

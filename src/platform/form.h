@@ -34,6 +34,7 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
+    // The layout outlives the window: it is the window's own static table.
     explicit Form(const Layout &layout);
 
     // The control built from the table's row of that name, or nullptr: what
@@ -116,7 +117,9 @@ private:
     void recordCall(const QString &function, const QString &argument);
     void reportRunFailure(const QString &message);
 
+    const Layout &m_layout;
     BuiltControls m_controls;
+    std::vector<int> m_tabs; // each control's tab number, as its row last applied says
     QPixmap m_background;
     ResultAnnouncer m_results;
     HandlerRun *m_recording = nullptr; // the watched run under way

@@ -84,6 +84,14 @@ void paintBackground(QWidget *widget, QPalette::ColorRole role, const QColor &co
     widget->setAutoFillBackground(true);
 }
 
+std::optional<QColor> shapeFill(const ControlRow &row)
+{
+    if (!(row.other.options & OpaqueFill))
+        return std::nullopt;
+    return row.colours.background ? colourFor(*row.colours.background)
+                                  : QApplication::palette().color(QPalette::Base);
+}
+
 void applyColours(QWidget *widget, const ControlRow &row)
 {
     const bool filled = !(row.other.options & TransparentBackground);
@@ -110,6 +118,7 @@ void applyColours(QWidget *widget, const ControlRow &row)
         // The background colour is the shape's fill, painted inside its
         // outline only; filling the whole widget would square off the
         // corners of a rounded rectangle.
+        static_cast<ShapeWidget *>(widget)->setFill(shapeFill(row));
         break;
     default:
         if (colours.background)
@@ -140,7 +149,7 @@ QFont fontFor(const QFont &windowFont, const Font &font)
 QWidget *commandButton(const ControlRow &row, QWidget *parent)
 {
     if (!row.other.picture) {
-        auto *button = new QPushButton(text(row.caption), parent);
+        auto *button = new QPushButton(parent);
         button->setAutoDefault(false);
         button->setDefault(false);
         return button;
@@ -149,11 +158,8 @@ QWidget *commandButton(const ControlRow &row, QWidget *parent)
     if (row.other.options & MaskColour)
         pixmap = withoutMaskColour(pixmap);
     auto *button = new PictureButton(parent);
-    button->setText(text(row.caption));
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.deviceIndependentSize().toSize());
-    button->setToolButtonStyle(button->text().isEmpty() ? Qt::ToolButtonIconOnly
-                                                        : Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
@@ -166,7 +172,6 @@ QWidget *label(const ControlRow &row, QWidget *parent)
                         (row.other.options & CentredText ? Qt::AlignHCenter : Qt::AlignLeft));
     if (row.other.options & SingleBorder)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setText(text(row.caption));
     return label;
 }
 
@@ -177,19 +182,16 @@ QWidget *textBox(const ControlRow &row, QWidget *parent)
         auto *box = new QPlainTextEdit(parent);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
-        box->setPlainText(text(row.caption));
         if (options & ReadOnly) {
             box->setReadOnly(true);
             box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
         return box;
     }
-    auto *box = new QLineEdit(text(row.caption), parent);
+    auto *box = new QLineEdit(parent);
     box->setReadOnly(options & ReadOnly);
     if (!box->isReadOnly())
         limitUndoHistory(box);
-    if (row.other.maxLength > 0)
-        box->setMaxLength(row.other.maxLength);
     if (options & CentredText)
         box->setAlignment(Qt::AlignCenter);
     return box;
@@ -208,28 +210,20 @@ QWidget *comboBox(const ControlRow &row, QWidget *parent)
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
         limitUndoHistory(box->lineEdit());
     }
-    box->addItems(row.other.items);
-    box->setCurrentIndex(-1);
-    box->setEditText(text(row.caption));
     return box;
 }
 
-QWidget *listBox(const ControlRow &row, QWidget *parent)
+QWidget *listBox(QWidget *parent)
 {
     auto *box = new QListWidget(parent);
     box->setSelectionMode(QAbstractItemView::SingleSelection);
-    box->addItems(row.other.items);
     return box;
 }
 
 QWidget *shape(const ControlRow &row, QWidget *parent)
 {
-    std::optional<QColor> fill;
-    if (row.other.options & OpaqueFill)
-        fill = row.colours.background ? colourFor(*row.colours.background)
-                                      : QApplication::palette().color(QPalette::Base);
-    return new ShapeWidget(row.other.shape, fill, row.other.borderStyle, row.other.borderWidth,
-                           parent);
+    return new ShapeWidget(row.other.shape, shapeFill(row), row.other.borderStyle,
+                           row.other.borderWidth, parent);
 }
 
 QWidget *createWidget(const ControlRow &row, QWidget *parent)
@@ -242,21 +236,76 @@ QWidget *createWidget(const ControlRow &row, QWidget *parent)
     case Kind::TextBox:
         return textBox(row, parent);
     case Kind::CheckBox:
-        return new QCheckBox(text(row.caption), parent);
+        return new QCheckBox(parent);
     case Kind::OptionButton:
-        return new QRadioButton(text(row.caption), parent);
+        return new QRadioButton(parent);
     case Kind::ComboBox:
         return comboBox(row, parent);
     case Kind::ListBox:
-        return listBox(row, parent);
+        return listBox(parent);
     case Kind::Frame:
-        return new QGroupBox(text(row.caption), parent);
+        return new QGroupBox(parent);
     case Kind::Shape:
         return shape(row, parent);
     case Kind::Timer:
         break;
     }
     return nullptr;
+}
+
+// What the control shows of its row: its caption or text, its entries, its
+// length limit.
+void setContent(QWidget *widget, const ControlRow &row)
+{
+    const QString caption = text(row.caption);
+    switch (row.kind) {
+    case Kind::CommandButton:
+        if (auto *picture = qobject_cast<QToolButton *>(widget)) {
+            picture->setText(caption);
+            picture->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                          : Qt::ToolButtonTextUnderIcon);
+        } else {
+            static_cast<QAbstractButton *>(widget)->setText(caption);
+        }
+        break;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        static_cast<QAbstractButton *>(widget)->setText(caption);
+        break;
+    case Kind::Label:
+        static_cast<QLabel *>(widget)->setText(caption);
+        break;
+    case Kind::TextBox:
+        if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
+            box->setPlainText(caption);
+        } else {
+            auto *line = static_cast<QLineEdit *>(widget);
+            line->setText(caption);
+            // The largest length Qt keeps is its default, which means no limit.
+            line->setMaxLength(row.other.maxLength > 0 ? row.other.maxLength : 32767);
+        }
+        break;
+    case Kind::ComboBox: {
+        auto *box = static_cast<QComboBox *>(widget);
+        box->clear();
+        box->addItems(row.other.items);
+        box->setCurrentIndex(-1);
+        box->setEditText(caption);
+        break;
+    }
+    case Kind::ListBox: {
+        auto *box = static_cast<QListWidget *>(widget);
+        box->clear();
+        box->addItems(row.other.items);
+        break;
+    }
+    case Kind::Frame:
+        static_cast<QGroupBox *>(widget)->setTitle(caption);
+        break;
+    case Kind::Shape:
+    case Kind::Timer:
+        break;
+    }
 }
 
 QTimer *timer(const ControlRow &row, QWidget *window)
@@ -347,20 +396,49 @@ void setBuddy(const BuiltControls &controls, const QString &label, const QString
     static_cast<QLabel *>(prompt->object)->setBuddy(static_cast<QWidget *>(prompted->object));
 }
 
+// The row's place, size, font and colours on its control, newly made or
+// built before from another row: then what that row set and this one does
+// not is put back first.
+void shapeControl(QWidget *widget, const ControlRow &row, QWidget *window, bool builtBefore)
+{
+    widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    // A control without a font of its own inherits the window's, except
+    // inside a frame, whose caption font is not its children's; setting
+    // the window's font on every control would cost a font resolution each.
+    const bool ownFont = row.font.points > 0 || row.font.style != Plain || row.other.parent;
+    if (builtBefore && !ownFont)
+        widget->setFont(QFont());
+    QFont font = ownFont ? fontFor(window->font(), row.font) : widget->font();
+    const CaptionFit fit = fitCaption(widget, row, font);
+    if (row.kind == Kind::Label && (fit.wraps || builtBefore))
+        static_cast<QLabel *>(widget)->setWordWrap(fit.wraps);
+    if (fit.pixelSize)
+        font.setPixelSize(fit.pixelSize);
+    if (fit.pixelSize || ownFont)
+        widget->setFont(font);
+    if (row.other.accessibleName)
+        widget->setAccessibleName(text(row.other.accessibleName));
+    if (builtBefore) {
+        widget->setPalette(QPalette());
+        widget->setAutoFillBackground(false);
+    }
+    applyColours(widget, row);
+}
+
 struct FocusableControl
 {
     int tab;
     QWidget *widget;
 };
 
-void setFocusOrder(std::vector<FocusableControl> focusable)
+void setFocusOrder(std::vector<FocusableControl> focusable, bool focusFirst = true)
 {
     std::stable_sort(
         focusable.begin(), focusable.end(),
         [](const FocusableControl &a, const FocusableControl &b) { return a.tab < b.tab; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1].widget, focusable[i].widget);
-    if (!focusable.empty())
+    if (focusFirst && !focusable.empty())
         focusable.front().widget->setFocus();
 }
 
@@ -397,27 +475,12 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         if (row.kind == Kind::OptionButton)
             joinOptionGroup(static_cast<QAbstractButton *>(widget), container);
         widget->setObjectName(name);
-        widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
-                            pixels(row.height));
-        // A control without a font of its own inherits the window's, except
-        // inside a frame, whose caption font is not its children's; setting
-        // the window's font on every control would cost a font resolution each.
-        const bool ownFont = row.font.points > 0 || row.font.style != Plain || row.other.parent;
-        QFont font = ownFont ? fontFor(window->font(), row.font) : widget->font();
-        const CaptionFit fit = fitCaption(widget, row, font);
-        if (fit.wraps)
-            static_cast<QLabel *>(widget)->setWordWrap(true);
-        if (fit.pixelSize)
-            font.setPixelSize(fit.pixelSize);
-        if (fit.pixelSize || ownFont)
-            widget->setFont(font);
-        if (row.other.accessibleName)
-            widget->setAccessibleName(text(row.other.accessibleName));
+        setContent(widget, row);
+        shapeControl(widget, row, window, false);
         if (!takesFocus(row.kind))
             widget->setFocusPolicy(Qt::NoFocus);
         else if (row.tab != NoTab)
             focusable.push_back({row.tab, widget});
-        applyColours(widget, row);
         stackBehindEarlierRows(widget);
         built.controls.push_back({name, widget, row.kind});
     }
@@ -427,4 +490,25 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
             setBuddy(built.controls, text(row.name), text(row.other.buddy));
     setFocusOrder(std::move(focusable));
     return built;
+}
+
+void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window)
+{
+    if (row.kind == Kind::Timer) {
+        // Started again at its new interval, as a running QTimer is.
+        static_cast<QTimer *>(control.object)->setInterval(row.other.interval);
+        return;
+    }
+    auto *widget = static_cast<QWidget *>(control.object);
+    setContent(widget, row);
+    shapeControl(widget, row, window, true);
+}
+
+void orderFocus(const BuiltControls &controls, const std::vector<int> &tabs)
+{
+    std::vector<FocusableControl> focusable;
+    for (std::size_t i = 0; i < controls.size() && i < tabs.size(); ++i)
+        if (takesFocus(controls[i].kind) && tabs[i] != NoTab)
+            focusable.push_back({tabs[i], static_cast<QWidget *>(controls[i].object)});
+    setFocusOrder(std::move(focusable), false);
 }

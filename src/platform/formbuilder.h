@@ -33,3 +33,14 @@ struct BuiltForm
 // Turns the layout table into real widgets on the window: places, fonts,
 // colours, pictures, stacking and the focus order.
 BuiltForm buildForm(QWidget *window, const Layout &layout);
+
+// Gives the control built from a row of the window's table what another row
+// of the same name and kind says, in place, as buildForm would have built it:
+// its caption or text, entries, length limit, place, size, font and
+// colours, or a timer's interval.
+void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window);
+
+// Orders Tab over the controls that take the focus by the tab numbers,
+// given in the controls' order, as buildForm orders them, leaving the focus
+// where it is.
+void orderFocus(const BuiltControls &controls, const std::vector<int> &tabs);

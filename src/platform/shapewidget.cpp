@@ -20,6 +20,14 @@ ShapeWidget::ShapeWidget(ShapeKind kind, std::optional<QColor> fill, int borderS
     setFocusPolicy(Qt::NoFocus);
 }
 
+void ShapeWidget::setFill(std::optional<QColor> fill)
+{
+    if (fill == m_fill)
+        return;
+    m_fill = fill;
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

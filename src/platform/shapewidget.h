@@ -13,6 +13,8 @@ public:
     ShapeWidget(ShapeKind kind, std::optional<QColor> fill, int borderStyle, int borderWidth,
                 QWidget *parent);
 
+    void setFill(std::optional<QColor> fill);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

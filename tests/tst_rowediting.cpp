@@ -1,0 +1,427 @@
+// Trying a change of a row: the lesson's fields of the chosen control
+// changed by the keyboard, the running sample changing at once, its handlers
+// working on, the source showing the row as it would read, and คืนค่าเดิม
+// putting it all back. Lessons are opened through the program's loader.
+
+#include "codeview.h"
+#include "formregistry.h"
+#include "lessonloader.h"
+#include "lessonwindow.h"
+#include "roweditor.h"
+#include "rowpanel.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// A sample window and its lesson with the form of the row's fields shown
+// for one control.
+struct Trial
+{
+    std::unique_ptr<FormRegistry> forms = programForms();
+    Form *sample = nullptr;
+    LessonWindow *lesson = nullptr;
+
+    bool open(const QString &form, const QString &control)
+    {
+        sample = openForm(form);
+        lesson = static_cast<LessonWindow *>(openLessonOf(form));
+        if (!lesson)
+            return false;
+        const QList<TableRow> &rows = lesson->source().reading.rows;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].control == control)
+                lesson->chooseControl(int(i));
+        lesson->activateWindow();
+        if (!QTest::qWaitForWindowActive(lesson))
+            return false;
+        QPushButton *edit = lesson->rowPanel()->editButton();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Space);
+        return edit->isChecked() && lesson->rowPanel()->editor();
+    }
+    ~Trial() { closeEveryWindow(); }
+
+    // The editor the learner knows by that name.
+    template <typename T = QLineEdit>
+    T *editor(const QString &name) const
+    {
+        for (QWidget *widget : lesson->rowPanel()->editor()->editors())
+            if (widget->accessibleName() == name)
+                return qobject_cast<T *>(widget);
+        qFatal("no editor %s", qPrintable(name));
+    }
+    QLabel *problem(QWidget *editor) const
+    {
+        return lesson->rowPanel()->editor()->problemOf(editor);
+    }
+    // Replaces the field's text at once, as an input method commits it.
+    void type(const QString &name, const QString &text) const
+    {
+        QLineEdit *line = editor(name);
+        line->setFocus();
+        line->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(line, Qt::Key_Backspace);
+        else
+            commitText(line, text);
+    }
+    // The text of the row's lines as the lesson's source view shows them.
+    QString rowText(const QString &control) const
+    {
+        for (const TableRow &row : lesson->source().reading.rows)
+            if (row.control == control) {
+                QTextDocument *document = lesson->cppView()->document();
+                QStringList lines;
+                for (int line = row.lines.first; line <= row.lines.last; ++line)
+                    lines << document->findBlockByNumber(line - 1).text();
+                return lines.join(u'\n');
+            }
+        return QString();
+    }
+    // The marked characters of the source view, each mark's text.
+    QStringList marked() const
+    {
+        const QString text = lesson->cppView()->toPlainText();
+        QStringList marks;
+        for (const TextSpan &span : lesson->cppView()->markedRanges())
+            marks << text.mid(span.start, span.end - span.start);
+        return marks;
+    }
+};
+
+// Picks the colour in the colour box the next click opens.
+void pickColourOnce(const QColor &colour)
+{
+    QTimer::singleShot(0, [colour] {
+        QTRY_VERIFY(qobject_cast<QColorDialog *>(QApplication::activeModalWidget()));
+        auto *box = static_cast<QColorDialog *>(QApplication::activeModalWidget());
+        box->setCurrentColor(colour);
+        box->accept();
+    });
+}
+
+} // namespace
+
+class TestRowEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editsChangeTheSampleAndTheSource();
+    void colourAndCaption();
+    void onlyTheKindsFieldsAreShown();
+    void timerTicksAtItsNewInterval();
+    void longerBoxTakesAnotherDigit();
+    void movedButtonStillComputes();
+    void badInputChangesNothing_data();
+    void badInputChangesNothing();
+    void tabOrderChanges();
+    void closedSampleForgetsTheEdits();
+    void editOpensAClosedSample();
+    void editorsAreReachedByTab();
+};
+
+void TestRowEditing::editsChangeTheSampleAndTheSource()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Text1"_s));
+    auto *box = control<QLineEdit>(trial.sample, "Text1");
+    const QRect before = box->geometry();
+    const QString original = trial.rowText(u"Text1"_s);
+
+    trial.type(u"กว้าง (ทวิป)"_s, u"3000"_s);
+    trial.type(u"ซ้าย (ทวิป)"_s, u"600"_s);
+    trial.type(u"ความยาวสูงสุด (ตัวอักษร)"_s, u"5"_s);
+    trial.type(u"ขนาดฟอนต์ (พอยต์)"_s, u"24"_s);
+    QTest::keyClick(trial.editor<QCheckBox>(u"ตัวหนา"_s), Qt::Key_Space);
+
+    QCOMPARE(box->geometry(), QRect(40, before.top(), 200, before.height()));
+    QCOMPARE(box->maxLength(), 5);
+    QCOMPARE(box->font().pixelSize(), 32);
+    QVERIFY(box->font().bold());
+    QCOMPARE(trial.rowText(u"Text1"_s),
+             u"        {\"Text1\",    Kind::TextBox,       \"\",                600, 1440, 3000, "
+             "615, {24, Bold}, {}, {.maxLength = 5}, 1},"_s);
+    QCOMPARE(trial.marked(),
+             (QStringList{u"600"_s, u"3000"_s, u"{24, Bold}"_s, u"{.maxLength = 5}"_s}));
+    // The field list says the same.
+    QTreeWidget *fields = trial.lesson->rowPanel()->fields();
+    QVERIFY(!fields->findItems(u"กว้าง"_s, Qt::MatchExactly).isEmpty());
+    QCOMPARE(fields->findItems(u"กว้าง"_s, Qt::MatchExactly).first()->text(1),
+             u"3000 ทวิป ÷ 15 = 200 พิกเซล");
+
+    QTest::mouseClick(trial.editor<QPushButton>(u"คืนค่าเดิม"_s), Qt::LeftButton);
+    QCOMPARE(box->geometry(), before);
+    QCOMPARE(box->maxLength(), 3);
+    QVERIFY(!box->font().bold());
+    QCOMPARE(trial.rowText(u"Text1"_s), original);
+    QVERIFY(trial.marked().isEmpty());
+    QCOMPARE(trial.editor(u"กว้าง (ทวิป)"_s)->text(), u"1575");
+    QCOMPARE(trial.editor(u"ขนาดฟอนต์ (พอยต์)"_s)->text(), u"14.25");
+    QVERIFY(!trial.editor<QCheckBox>(u"ตัวหนา"_s)->isChecked());
+    QCOMPARE(fields->findItems(u"กว้าง"_s, Qt::MatchExactly).first()->text(1),
+             u"1575 ทวิป ÷ 15 = 105 พิกเซล");
+}
+
+void TestRowEditing::colourAndCaption()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Label1"_s));
+    auto *label = control<QLabel>(trial.sample, "Label1");
+    const QColor before = label->palette().color(QPalette::WindowText);
+    QLineEdit *caption = trial.editor(u"ข้อความ"_s);
+    caption->setFocus();
+    caption->selectAll();
+    typeText(caption, u"คะแนน"_s);
+    QCOMPARE(label->text(), u"คะแนน");
+
+    pickColourOnce(QColor(0x00, 0x80, 0x00));
+    QTest::mouseClick(trial.editor<QPushButton>(u"สีข้อความ"_s), Qt::LeftButton);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x00));
+    QVERIFY(trial.rowText(u"Label1"_s).contains(u"\"คะแนน\""_s));
+    QCOMPARE(trial.marked(), (QStringList{u"\"คะแนน\""_s, u"{.text = 0x00008000}"_s}));
+
+    QTest::mouseClick(trial.editor<QPushButton>(u"คืนค่าเดิม"_s), Qt::LeftButton);
+    QCOMPARE(label->text(), u"กรอกคะแนน");
+    QCOMPARE(label->palette().color(QPalette::WindowText), before);
+    QCOMPARE(caption->text(), u"กรอกคะแนน");
+}
+
+void TestRowEditing::onlyTheKindsFieldsAreShown()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form6"_s, u"Timer1"_s));
+    QStringList shown;
+    for (QWidget *widget : trial.lesson->rowPanel()->editor()->editors())
+        if (widget->isVisibleTo(trial.lesson))
+            shown << widget->accessibleName();
+    QCOMPARE(shown, (QStringList{u"ช่วงเวลา (มิลลิวินาที)"_s, u"คืนค่าเดิม"_s}));
+}
+
+void TestRowEditing::timerTicksAtItsNewInterval()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form6"_s, u"Timer1"_s));
+    auto *timer = trial.sample->findChild<QTimer *>(u"Timer1"_s);
+    auto *label = control<QLabel>(trial.sample, "Label2");
+    trial.type(u"ช่วงเวลา (มิลลิวินาที)"_s, u"1000"_s);
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(timer->isActive());
+    QVERIFY(trial.rowText(u"Timer1"_s).contains(u"{.interval = 1000}"_s));
+    int ticks = 0;
+    QStringList shown;
+    connect(timer, &QTimer::timeout, label, [&] {
+        ++ticks;
+        QTimer::singleShot(0, label, [&] { shown << label->text(); });
+    });
+    QTest::qWait(2200);
+    QCOMPARE(ticks, 2);
+    // The handler still writes the time, a second apart.
+    QTRY_COMPARE(shown.size(), 2);
+    QVERIFY(!shown.first().isEmpty());
+    QVERIFY(shown.first() != shown.last());
+}
+
+void TestRowEditing::longerBoxTakesAnotherDigit()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Text1"_s));
+    trial.type(u"ความยาวสูงสุด (ตัวอักษร)"_s, u"4"_s);
+    auto *box = control<QLineEdit>(trial.sample, "Text1");
+    box->setFocus();
+    QTest::keyClicks(box, u"12345"_s);
+    QCOMPARE(box->text(), u"1234");
+}
+
+void TestRowEditing::movedButtonStillComputes()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Command1"_s));
+    trial.type(u"ซ้าย (ทวิป)"_s, u"600"_s);
+    trial.type(u"บน (ทวิป)"_s, u"1500"_s);
+    auto *button = control<QPushButton>(trial.sample, "Command1");
+    QCOMPARE(button->pos(), QPoint(40, 100));
+    auto *box = control<QLineEdit>(trial.sample, "Text1");
+    box->setFocus();
+    QTest::keyClicks(box, u"85"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(control<QLabel>(trial.sample, "Label3")->text(), u"Grade = A");
+}
+
+void TestRowEditing::badInputChangesNothing_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");
+
+    const QString number = u"ใส่ตัวเลข"_s;
+    QTest::newRow("letters for a width")
+        << u"form8"_s << u"Text1"_s << u"กว้าง (ทวิป)"_s << u"abc"_s << number;
+    QTest::newRow("a width with letters after it")
+        << u"form8"_s << u"Text1"_s << u"กว้าง (ทวิป)"_s << u"12px"_s << number;
+    QTest::newRow("nothing for a place")
+        << u"form8"_s << u"Text1"_s << u"ซ้าย (ทวิป)"_s << u""_s << number;
+    QTest::newRow("a width of 0") << u"form8"_s << u"Text1"_s << u"กว้าง (ทวิป)"_s << u"0"_s
+                                  << u"ความกว้างต้องมากกว่า 0"_s;
+    QTest::newRow("a negative height")
+        << u"form8"_s << u"Command1"_s << u"สูง (ทวิป)"_s << u"-5"_s << u"ความสูงต้องมากกว่า 0"_s;
+    QTest::newRow("right of the window") << u"form8"_s << u"Text1"_s << u"ซ้าย (ทวิป)"_s << u"99999"_s
+                                         << u"ตัวควบคุมจะอยู่นอกหน้าต่างทั้งหมด"_s;
+    QTest::newRow("above the window")
+        << u"form8"_s << u"Text1"_s << u"บน (ทวิป)"_s << u"-615"_s << u"ตัวควบคุมจะอยู่นอกหน้าต่างทั้งหมด"_s;
+    QTest::newRow("outside its frame")
+        << u"form9"_s << u"Label4"_s << u"ซ้าย (ทวิป)"_s << u"3300"_s << u"ตัวควบคุมจะอยู่นอกกรอบทั้งหมด"_s;
+    QTest::newRow("an interval of 0")
+        << u"form6"_s << u"Timer1"_s << u"ช่วงเวลา (มิลลิวินาที)"_s << u"0"_s << u"ช่วงเวลาต้องมากกว่า 0"_s;
+    QTest::newRow("a negative interval") << u"form6"_s << u"Timer1"_s << u"ช่วงเวลา (มิลลิวินาที)"_s
+                                         << u"-700"_s << u"ช่วงเวลาต้องมากกว่า 0"_s;
+    QTest::newRow("a length over 32767") << u"form8"_s << u"Text1"_s << u"ความยาวสูงสุด (ตัวอักษร)"_s
+                                         << u"32768"_s << u"ความยาวสูงสุดต้องอยู่ระหว่าง 0 ถึง 32767"_s;
+    QTest::newRow("a negative length") << u"form8"_s << u"Text1"_s << u"ความยาวสูงสุด (ตัวอักษร)"_s
+                                       << u"-1"_s << u"ความยาวสูงสุดต้องอยู่ระหว่าง 0 ถึง 32767"_s;
+    QTest::newRow("a font size of 0")
+        << u"form8"_s << u"Label3"_s << u"ขนาดฟอนต์ (พอยต์)"_s << u"0"_s << u"ขนาดฟอนต์ต้องมากกว่า 0"_s;
+    QTest::newRow("a negative font size") << u"form8"_s << u"Label3"_s << u"ขนาดฟอนต์ (พอยต์)"_s
+                                          << u"-12"_s << u"ขนาดฟอนต์ต้องมากกว่า 0"_s;
+    QTest::newRow("a word for a font size")
+        << u"form8"_s << u"Label3"_s << u"ขนาดฟอนต์ (พอยต์)"_s << u"ใหญ่"_s << number;
+    QTest::newRow("a negative tab index")
+        << u"form8"_s << u"Text1"_s << u"ลำดับ Tab"_s << u"-1"_s << u"ลำดับ Tab ต้องไม่ติดลบ"_s;
+}
+
+void TestRowEditing::badInputChangesNothing()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, problem);
+    Trial trial;
+    QVERIFY(trial.open(form, control));
+    QObject *changed = trial.sample->tableControl(control);
+    auto *widget = qobject_cast<QWidget *>(changed);
+    const QRect geometry = widget ? widget->geometry() : QRect();
+    const QFont font = widget ? widget->font() : QFont();
+    auto *box = qobject_cast<QLineEdit *>(changed);
+    const int length = box ? box->maxLength() : 0;
+    auto *timer = qobject_cast<QTimer *>(changed);
+    const int interval = timer ? timer->interval() : 0;
+    const QString source = trial.lesson->cppView()->toPlainText();
+
+    trial.type(field, typed);
+    QLabel *said = trial.problem(trial.editor(field));
+    QVERIFY(said->isVisibleTo(trial.lesson));
+    QCOMPARE(said->text(), problem);
+    QCOMPARE(trial.editor(field)->accessibleDescription(), problem);
+    if (widget) {
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->font(), font);
+    }
+    if (box)
+        QCOMPARE(box->maxLength(), length);
+    if (timer)
+        QCOMPARE(timer->interval(), interval);
+    QCOMPARE(trial.lesson->cppView()->toPlainText(), source);
+    QVERIFY(trial.marked().isEmpty());
+}
+
+void TestRowEditing::tabOrderChanges()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Command1"_s));
+    trial.type(u"ลำดับ Tab"_s, u"3"_s);
+    QVERIFY(trial.rowText(u"Command1"_s).endsWith(u"{}, {}, 3},"_s));
+    trial.sample->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(trial.sample));
+    control<QLineEdit>(trial.sample, "Text1")->setFocus();
+    QCOMPARE(tabWalk(trial.sample, 4),
+             (QStringList{u"Command2"_s, u"Command1"_s, u"Command3"_s, u"Text1"_s}));
+
+    trial.lesson->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(trial.lesson));
+    QTest::mouseClick(trial.editor<QPushButton>(u"คืนค่าเดิม"_s), Qt::LeftButton);
+    trial.sample->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(trial.sample));
+    control<QLineEdit>(trial.sample, "Text1")->setFocus();
+    QCOMPARE(tabWalk(trial.sample, 4),
+             (QStringList{u"Command2"_s, u"Command3"_s, u"Command1"_s, u"Text1"_s}));
+}
+
+void TestRowEditing::closedSampleForgetsTheEdits()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Text1"_s));
+    const QString original = trial.rowText(u"Text1"_s);
+    trial.type(u"กว้าง (ทวิป)"_s, u"3000"_s);
+    QVERIFY(trial.rowText(u"Text1"_s) != original);
+    QPointer<Form> sample = trial.sample;
+    FormRegistry::current().close(u"form8"_s);
+    QTRY_VERIFY(!sample);
+    QCOMPARE(trial.rowText(u"Text1"_s), original);
+    QVERIFY(trial.marked().isEmpty());
+    QCOMPARE(trial.editor(u"กว้าง (ทวิป)"_s)->text(), u"1575");
+    Form *again = openForm(u"form8"_s);
+    QCOMPARE(control<QLineEdit>(again, "Text1")->width(), 105);
+}
+
+void TestRowEditing::editOpensAClosedSample()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Text1"_s));
+    QPointer<Form> sample = trial.sample;
+    FormRegistry::current().close(u"form8"_s);
+    QTRY_VERIFY(!sample);
+    trial.type(u"กว้าง (ทวิป)"_s, u"3000"_s);
+    Form *opened = FormRegistry::current().window(u"form8"_s);
+    QVERIFY(opened && opened->isVisible());
+    QCOMPARE(control<QLineEdit>(opened, "Text1")->width(), 200);
+    QVERIFY(trial.rowText(u"Text1"_s).contains(u"3000"_s));
+}
+
+void TestRowEditing::editorsAreReachedByTab()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Text1"_s));
+    QPushButton *edit = trial.lesson->rowPanel()->editButton();
+    edit->setFocus();
+    QStringList reached;
+    for (QWidget *focus = edit; reached.size() < 20;) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        if (focus == trial.lesson->explanationArea())
+            break;
+        QVERIFY2(!focus->accessibleName().isEmpty(),
+                 qPrintable(reached.join(u',') + u' ' + focus->metaObject()->className() + u' ' +
+                            focus->parentWidget()->metaObject()->className()));
+        reached << focus->accessibleName();
+    }
+    QCOMPARE(reached,
+             (QStringList{u"ข้อความ"_s, u"ซ้าย (ทวิป)"_s, u"บน (ทวิป)"_s, u"กว้าง (ทวิป)"_s,
+                          u"สูง (ทวิป)"_s, u"ขนาดฟอนต์ (พอยต์)"_s, u"ตัวหนา"_s, u"ตัวเอียง"_s,
+                          u"สีข้อความ"_s, u"สีพื้นหลัง"_s, u"ความยาวสูงสุด (ตัวอักษร)"_s, u"ลำดับ Tab"_s,
+                          u"ใช้งานได้ (ไม่อยู่ในแถว)"_s, u"มองเห็น (ไม่อยู่ในแถว)"_s, u"คืนค่าเดิม"_s}));
+    // Enabled is no field of the row: the window's control alone changes.
+    const QString source = trial.lesson->cppView()->toPlainText();
+    QTest::keyClick(trial.editor<QCheckBox>(u"ใช้งานได้ (ไม่อยู่ในแถว)"_s), Qt::Key_Space);
+    QVERIFY(!control<QLineEdit>(trial.sample, "Text1")->isEnabled());
+    QCOMPARE(trial.lesson->cppView()->toPlainText(), source);
+    QTest::mouseClick(trial.editor<QPushButton>(u"คืนค่าเดิม"_s), Qt::LeftButton);
+    QVERIFY(control<QLineEdit>(trial.sample, "Text1")->isEnabled());
+}
+
+QTEST_MAIN(TestRowEditing)
+#include "tst_rowediting.moc"
