@@ -12,6 +12,8 @@
 #include "lessonloader.h"
 #include "lessons.h"
 #include "lessonwindow.h"
+#include "roweditor.h"
+#include "rowpanel.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -94,11 +96,32 @@ Action checkablesClicked(const QList<const char *> &names)
 // The way the row editor of the lesson will set it; for now straight on
 // the running control, and the lesson asked to look again as it will be
 // after each edit of a row.
-Action propertySet(const char *control, const char *property, const QVariant &value)
+// A field of the control's row changed in the lesson's panel, as the
+// learner tries a change: the control chosen, the panel's form shown, and
+// the field's text replaced.
+Action fieldEdited(const char *control, const QString &field, const QString &text)
 {
-    return [=](Form *sample, LessonWindow *lesson) {
-        sample->tableControl(QString::fromUtf8(control))->setProperty(property, value);
-        lesson->exerciseList()->recheck();
+    return [=](Form *, LessonWindow *lesson) {
+        const QList<TableRow> &rows = lesson->source().reading.rows;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].control == QLatin1String(control))
+                lesson->chooseControl(int(i));
+        QPushButton *edit = lesson->rowPanel()->editButton();
+        if (!edit->isChecked())
+            QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(lesson->rowPanel()->editor());
+        for (QWidget *editor : lesson->rowPanel()->editor()->editors())
+            if (auto *line = qobject_cast<QLineEdit *>(editor);
+                line && line->accessibleName() == field) {
+                line->setFocus();
+                line->selectAll();
+                if (text.isEmpty())
+                    QTest::keyClick(line, Qt::Key_Backspace);
+                else
+                    commitText(line, text);
+                return;
+            }
+        QFAIL(qPrintable(u"no field "_s + field));
     };
 }
 
@@ -187,10 +210,11 @@ void TestLessonExercises::doingTheTaskTicksIt_data()
     QTest::newRow("form1 handler")
         << u"form1"_s << 1 << Nothing << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s);
     QTest::newRow("form2 greeting")
-        << u"form2"_s << 0 << propertySet("Label2", "text", u"สวัสดีครับ คุณสมชาย"_s)
+        << u"form2"_s << 0 << fieldEdited("Label2", u"ข้อความ"_s, u"สวัสดีครับ คุณสมชาย"_s)
         << typedAndClicked({{"Text1", u"สมชาย"_s}}, "Command1");
-    QTest::newRow("form2 cleared") << u"form2"_s << 1 << propertySet("Label2", "text", QString())
-                                   << typedAndClicked({}, "Command2");
+    QTest::newRow("form2 cleared")
+        << u"form2"_s << 1 << fieldEdited("Label2", u"ข้อความ"_s, QString())
+        << typedAndClicked({}, "Command2");
     QTest::newRow("form2 handler")
         << u"form2"_s << 2 << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s)
         << handlerChosen(u"Command2"_s, u"on_Command2_clicked"_s);
@@ -225,8 +249,9 @@ void TestLessonExercises::doingTheTaskTicksIt_data()
     QTest::newRow("form5 handler")
         << u"form5"_s << 2 << handlerChosen(u"List1"_s, u"on_List1_itemSelectionChanged"_s)
         << handlerChosen(u"Combo1"_s, u"on_Combo1_activated"_s);
-    QTest::newRow("form6 a second") << u"form6"_s << 0 << propertySet("Timer1", "interval", 999)
-                                    << propertySet("Timer1", "interval", 1000);
+    QTest::newRow("form6 a second")
+        << u"form6"_s << 0 << fieldEdited("Timer1", u"ช่วงเวลา (มิลลิวินาที)"_s, u"999"_s)
+        << fieldEdited("Timer1", u"ช่วงเวลา (มิลลิวินาที)"_s, u"1000"_s);
     QTest::newRow("form6 the first signal")
         << u"form6"_s << 1 << Nothing << Action([](Form *sample, LessonWindow *) {
                QTRY_VERIFY(!in<QLabel>(sample, "Label2")->text().isEmpty());
@@ -240,7 +265,7 @@ void TestLessonExercises::doingTheTaskTicksIt_data()
                                    << handlerChosen(u"Command1"_s, u"on_Command1_clicked"_s);
     QTest::newRow("form8 Grade = C") << u"form8"_s << 0
                                      << both(typedAndClicked({{"Text1", u"85"_s}}, "Command1"),
-                                             propertySet("Label3", "text", u"Grade = C"_s))
+                                             fieldEdited("Label3", u"ข้อความ"_s, u"Grade = C"_s))
                                      << typedAndClicked({{"Text1", u"65"_s}}, "Command1");
     QTest::newRow("form8 a letter filtered") << u"form8"_s << 1 << typedAndClicked({}, "Command1")
                                              << typedAndClicked({{"Text1", u"a"_s}}, nullptr);

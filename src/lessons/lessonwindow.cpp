@@ -199,6 +199,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_rowPanel->setSample(&m_host, m_source.form, &m_source.reading);
     m_rowPanel->rowEdited = [this](const TableRow &row, const std::optional<DecodedRow> &edited) {
         showEditedRow(row, edited);
+        // A change tried in the lesson may be what an exercise asks for.
+        m_exercises->recheck();
     };
     auto *splitter = new QSplitter(this);
     splitter->addWidget(left);
