@@ -1,14 +1,25 @@
 // A sample's project written into a folder: the files it holds and nothing
 // else, and each refusal, with what the learner is told.
 
+#include "formregistry.h"
+#include "lessonloader.h"
 #include "lessonsource.h"
+#include "lessonwindow.h"
 #include "projectsaving.h"
+#include "roweditor.h"
+#include "rowpanel.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +54,7 @@ private slots:
     void replacesOnlyItsOwnFilesWhenAgreed();
     void refusesAFolderThatCannotBeMade();
     void saysWhenTheDiskIsFull();
+    void savedFromTheLessonWithItsChanges();
 };
 
 void ProjectSavingTest::holdsTheSampleAndNothingElse()
@@ -157,6 +169,69 @@ void ProjectSavingTest::saysWhenTheDiskIsFull()
     const SaveOutcome outcome = saveProject(projectFiles(source, source.cpp), folder.path(), true);
     QCOMPARE(int(outcome.result), int(SaveOutcome::Result::DiskFull));
     QVERIFY2(outcome.thai.startsWith(u"ดิสก์เต็ม"_s), qPrintable(outcome.thai));
+}
+
+// The lesson's button, its folder dialog and its boxes, as the learner uses
+// them: form8's Command1 given another caption and width in the panel, then
+// saved into CHANGED_PROJECT, where the saved projects' test builds it.
+void ProjectSavingTest::savedFromTheLessonWithItsChanges()
+{
+    const QString folder = QStringLiteral(CHANGED_PROJECT) + u"/form8"_s;
+    QDir(folder).removeRecursively();
+    // A new folder, as the learner makes one in the dialog.
+    QVERIFY(QDir().mkpath(folder));
+    const auto forms = programForms();
+    openForm(u"form8"_s);
+    auto *lesson = static_cast<LessonWindow *>(openLessonOf(u"form8"_s));
+    QVERIFY(lesson);
+    lesson->chooseControl(0);
+    QCOMPARE(lesson->source().reading.rows[0].control, u"Command1"_s);
+    QTest::mouseClick(lesson->rowPanel()->editButton(), Qt::LeftButton);
+    for (const auto &[field, text] :
+         {std::pair{u"ข้อความ"_s, u"ตัดเกรด"_s}, std::pair{u"กว้าง (ทวิป)"_s, u"1815"_s}})
+        for (QWidget *editor : lesson->rowPanel()->editor()->editors())
+            if (auto *line = qobject_cast<QLineEdit *>(editor);
+                line && line->accessibleName() == field) {
+                line->setFocus();
+                line->selectAll();
+                commitText(line, text);
+            }
+
+    // The folder is typed into the dialog; the box that says it is written
+    // is closed without opening the folder.
+    QString said;
+    QTimer learner;
+    learner.setInterval(20);
+    connect(&learner, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && dialog->isVisible()) {
+            auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            QVERIFY(name);
+            name->setText(folder);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
+            said = box->text();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == u"ปิด"_s)
+                    button->click();
+        }
+    });
+    learner.start();
+    QTest::mouseClick(lesson->saveButton(), Qt::LeftButton);
+    learner.stop();
+
+    QCOMPARE(said, u"บันทึกโปรเจกต์ลงใน %1 แล้ว"_s.arg(folder));
+    QCOMPARE(entries(folder), ProjectOf8);
+    const QString cpp = contents(folder + u"/form8.cpp"_s);
+    QCOMPARE(cpp, lesson->editedCpp());
+    const TableRow &row = lesson->source().reading.rows[0];
+    const QString rowText = cpp.section(u'\n', row.lines.first - 1, row.lines.last - 1);
+    QVERIFY2(rowText.contains(u"\"ตัดเกรด\""_s) && rowText.contains(u"1815"_s),
+             qPrintable(rowText));
+    QVERIFY(!rowText.contains(u"คิดเกรด"_s));
+    // Nothing but the row changed.
+    QCOMPARE(cpp.count(u'\n'), lesson->source().cpp.count(u'\n'));
+    closeEveryWindow();
 }
 
 QTEST_MAIN(ProjectSavingTest)

@@ -1,6 +1,8 @@
-// thai-snapshot [--scale FACTOR] DIR [FORM...]: builds each window (every
-// registered form when none is named) on Qt's offscreen platform, lets the
-// clocks tick once, and writes DIR/FORM.png. At --scale 2 (or under
+// thai-snapshot [--scale FACTOR] [--at-open] DIR [FORM...]: builds each
+// window (every registered form when none is named) on Qt's offscreen
+// platform, lets the clocks tick once, and writes DIR/FORM.png; with
+// --at-open, each is drawn as it opens, before any clock has ticked, the
+// same picture at every run. At --scale 2 (or under
 // QT_SCALE_FACTOR=2) the windows are drawn as on a high-density screen: each
 // picture has twice the pixels of the window's designed size.
 //
@@ -137,8 +139,11 @@ int main(int argc, char *argv[])
         }
         return snapshotLesson(dir, arguments[2], arguments[3], arguments.mid(4));
     }
+    const bool atOpen = arguments.value(0) == QLatin1String("--at-open");
+    if (atOpen)
+        arguments.removeFirst();
     if (arguments.isEmpty()) {
-        std::fprintf(stderr, "usage: thai-snapshot [--scale FACTOR] DIR [FORM...]\n");
+        std::fprintf(stderr, "usage: thai-snapshot [--scale FACTOR] [--at-open] DIR [FORM...]\n");
         return 2;
     }
     const QDir dir(arguments.takeFirst());
@@ -157,7 +162,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     // The clocks show the time from their first tick on.
-    QTest::qWait(800);
+    if (!atOpen)
+        QTest::qWait(800);
 
     int failures = 0;
     for (const QString &name : names) {

@@ -9,6 +9,7 @@
 #include "lessonfonts.h"
 #include "lessonplacement.h"
 #include "outline.h"
+#include "projectdialog.h"
 #include "proselabel.h"
 #include "rowdescription.h"
 #include "rowpanel.h"
@@ -194,6 +195,18 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     leftLayout->addWidget(m_controls, 3);
     leftLayout->addWidget(placesLabel);
     leftLayout->addWidget(m_places, 2);
+    // The sample taken home as a project of the learner's own, with the
+    // changes tried on its rows.
+    m_saveButton = new QPushButton(QStringLiteral("บันทึกเป็นโปรเจกต์…"), this);
+    m_saveButton->setShortcut(QKeySequence::Save);
+    const QString saveHelp =
+        QStringLiteral("เขียนโค้ดของหน้าต่างนี้ลงในโฟลเดอร์ของตัวเอง เพื่อสร้างและแก้ต่อ (%1)")
+            .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
+    m_saveButton->setToolTip(saveHelp);
+    m_saveButton->setAccessibleDescription(saveHelp);
+    connect(m_saveButton, &QPushButton::clicked, this,
+            [this] { saveProjectFromLesson(this, m_source, editedCpp()); });
+    leftLayout->addWidget(m_saveButton);
     // The chosen control's row decoded, beside the source that holds it.
     m_rowPanel = new RowPanel(this);
     m_rowPanel->setSample(&m_host, m_source.form, &m_source.reading);
@@ -329,7 +342,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_files->setFocusPolicy(Qt::NoFocus);
     m_files->tabBar()->setFocusPolicy(Qt::TabFocus);
     setTabOrder(m_controls, m_places);
-    setTabOrder(m_places, m_files->tabBar());
+    setTabOrder(m_places, m_saveButton);
+    setTabOrder(m_saveButton, m_files->tabBar());
     setTabOrder(m_files->tabBar(), m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
     setTabOrder(m_glossaryPage, m_findBox);
@@ -517,10 +531,13 @@ void LessonWindow::showEditedRow(const TableRow &row, const std::optional<Decode
     lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     lines.insertText(source.text);
     m_marking = false;
-    if (source.changed.isEmpty())
+    if (source.changed.isEmpty()) {
         m_editedFields.remove(row.control);
-    else
+        m_editedRows.remove(row.control);
+    } else {
         m_editedFields.insert(row.control, source.changed);
+        m_editedRows.insert(row.control, {row.lines, source.text});
+    }
     QList<TextSpan> marks;
     for (const TableRow &each : m_source.reading.rows) {
         const int start = document->findBlockByNumber(each.lines.first - 1).position();
@@ -644,4 +661,21 @@ void LessonWindow::goToPlace()
     m_files->setCurrentWidget(file == SourceFile::Cpp ? m_cppView : m_headerPage);
     view->scrollToLine(chosen.first()->data(LineRole).toInt());
     m_marking = false;
+}
+
+// The .cpp with the rows as the learner changed them, every other line as
+// the file has it.
+QString LessonWindow::editedCpp() const
+{
+    QStringList lines = m_source.cpp.split(u'\n');
+    QList<EditedRow> edited = m_editedRows.values();
+    // From the bottom up, so that the lines above keep their numbers.
+    std::sort(edited.begin(), edited.end(),
+              [](const EditedRow &a, const EditedRow &b) { return a.lines.first > b.lines.first; });
+    for (const EditedRow &row : edited)
+        if (row.lines.first >= 1 && row.lines.last <= lines.size()) {
+            lines.remove(row.lines.first - 1, row.lines.last - row.lines.first + 1);
+            lines.insert(row.lines.first - 1, row.text);
+        }
+    return lines.join(u'\n');
 }

@@ -66,6 +66,10 @@ public:
     // into view.
     void chooseControl(int index, bool scroll = true);
     int chosenControl() const { return m_chosen; }
+    // Writes the sample's project where the learner chooses.
+    QPushButton *saveButton() const { return m_saveButton; }
+    // The sample's .cpp as it would read with the changes tried on its rows.
+    QString editedCpp() const;
 
     // Picks the control to choose by a click on the sample, while checked.
     QPushButton *pickButton() const { return m_pickButton; }
@@ -120,6 +124,13 @@ private:
     QLabel *m_findResult;
     // The changed fields of each edited row, from the start of its first line.
     QHash<QString, QList<TextSpan>> m_editedFields;
+    struct EditedRow
+    {
+        LineRange lines;
+        QString text; // the row's lines as they read with the change
+    };
+    QHash<QString, EditedRow> m_editedRows; // by control
+    QPushButton *m_saveButton;
     int m_chosen = -1;
     bool m_marking = false;
 };

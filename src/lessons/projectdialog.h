@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lessonsource.h"
+
+class QWidget;
+
+// Asks the learner for a folder and writes the sample's project there: its
+// .cpp as given, with the changes tried in the lesson, and the rest as
+// projectFiles() makes them. A folder that holds files is written into only
+// when the learner agrees; every failure is said in a box, and once written
+// the learner may open the folder.
+void saveProjectFromLesson(QWidget *lesson, const LessonSource &source, const QString &cpp);

@@ -1,0 +1,73 @@
+#!/bin/bash
+# saved_projects.sh PROGRAM SNAPSHOT BUILD TESTS WORK CHANGED: every sample
+# saved as a project by PROGRAM --save-project, all built in one CMake run
+# of tests/fixtures/saved-projects against BUILD's platform package; each
+# project's own program must start and keep running, and its window, drawn
+# as it opens, must be the snapshot tool's picture of the collection's,
+# pixel for pixel. CHANGED holds form8's project saved from its lesson with
+# Command1's caption and width changed: built the same way, it shows them.
+set -euo pipefail
+program=$1
+snapshot=$2
+build=$3
+tests=$4
+work=$5
+changed=$6
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work/saved" "$work/pictures"
+export QT_QPA_PLATFORM=offscreen
+forms=$("$program" --list | cut -f1)
+[ "$(wc -w <<<"$forms")" = 11 ] || fail "--list gave $(echo $forms)"
+for form in $forms; do
+    "$program" --save-project "$form" "$work/saved/$form" >/dev/null ||
+        fail "--save-project $form failed"
+done
+"$snapshot" --at-open "$work/reference" $forms
+
+# The archive needs the compiler it was compiled with and its flags, the
+# sanitizers' runtimes of a sanitized build among them.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+configure_and_build() { # SAVED BUILD-DIR
+    if ! cmake -S "$tests/fixtures/saved-projects" -B "$2" -G Ninja \
+        "-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)" \
+        "-DCMAKE_CXX_FLAGS=$(cached CMAKE_CXX_FLAGS)" \
+        "-DCMAKE_EXE_LINKER_FLAGS=$(cached CMAKE_EXE_LINKER_FLAGS)" \
+        "-DThaiSamples_DIR=$build/ThaiSamples" "-DSAVED=$1" >"$2.configure.log" 2>&1; then
+        cat "$2.configure.log" >&2
+        fail "the saved projects of $1 do not configure"
+    fi
+    if ! cmake --build "$2" >"$2.build.log" 2>&1; then
+        cat "$2.build.log" >&2
+        fail "the saved projects of $1 do not build"
+    fi
+}
+configure_and_build "$work/saved" "$work/build"
+
+for form in $forms; do
+    # The project's own program opens its window and waits for the learner.
+    status=0
+    timeout 2 "$work/build/$form/$form" >/dev/null 2>&1 || status=$?
+    [ "$status" = 124 ] || fail "the program of $form's project ended with status $status"
+    "$work/build/picture_$form" "$work/pictures/$form.png" >/dev/null ||
+        fail "picture_$form failed"
+    cmp -s "$work/pictures/$form.png" "$work/reference/$form.png" ||
+        fail "$form built from its project differs from the collection's: compare" \
+            "$work/pictures/$form.png with $work/reference/$form.png"
+done
+echo "the eleven saved projects build, run and show their windows as the collection does"
+
+[ -f "$changed/form8/form8.cpp" ] || fail "no project saved from the lesson in $changed"
+configure_and_build "$changed" "$work/changed-build"
+shown=$("$work/changed-build/picture_form8" "$work/changed.png")
+# 1815 twips are 121 pixels; the row's other fields stay as they were.
+grep -qx 'Command1 "ตัดเกรด" 152,168 121x49' <<<"$shown" ||
+    fail "the changed project shows Command1 as: $(grep Command1 <<<"$shown")"
+! cmp -s "$work/changed.png" "$work/reference/form8.png" ||
+    fail "the changed project's window is drawn as the unchanged one"
+echo "the project saved with a changed row shows the change"
