@@ -55,6 +55,7 @@ private slots:
     void refusesAFolderThatCannotBeMade();
     void saysWhenTheDiskIsFull();
     void savedFromTheLessonWithItsChanges();
+    void saysWhatTheMachineLacks();
 };
 
 void ProjectSavingTest::holdsTheSampleAndNothingElse()
@@ -226,12 +227,25 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
     QCOMPARE(cpp, lesson->editedCpp());
     const TableRow &row = lesson->source().reading.rows[0];
     const QString rowText = cpp.section(u'\n', row.lines.first - 1, row.lines.last - 1);
-    QVERIFY2(rowText.contains(u"\"ตัดเกรด\""_s) && rowText.contains(u"1815"_s),
-             qPrintable(rowText));
+    QVERIFY2(rowText.contains(u"\"ตัดเกรด\""_s) && rowText.contains(u"1815"_s), qPrintable(rowText));
     QVERIFY(!rowText.contains(u"คิดเกรด"_s));
     // Nothing but the row changed.
     QCOMPARE(cpp.count(u'\n'), lesson->source().cpp.count(u'\n'));
     closeEveryWindow();
+}
+
+// With no compiler and no cmake on the path, the learner is told what to
+// install; on this machine, which builds the projects, nothing.
+void ProjectSavingTest::saysWhatTheMachineLacks()
+{
+    QCOMPARE(missingBuildTools(), QString());
+    QTemporaryDir emptyPath;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", emptyPath.path().toLocal8Bit());
+    const QString missing = missingBuildTools();
+    qputenv("PATH", path);
+    QCOMPARE(missing, u"จะสร้างโปรแกรมจากโปรเจกต์นี้ได้ ต้องติดตั้ง cmake, g++ ก่อน ด้วยคำสั่ง "
+                      "sudo apt install cmake g++"_s);
 }
 
 QTEST_MAIN(ProjectSavingTest)
