@@ -8,6 +8,7 @@
 #include "recordedplaces.h"
 #include "rowpanel.h"
 #include "testsupport.h"
+#include "tracepane.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -453,10 +454,18 @@ void TestLessons::tabReachesEveryPart()
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
     QTabWidget *files = lesson->findChild<QTabWidget *>();
-    const QList<QWidget *> parts = {
-        lesson->controlList(),     lesson->placeList(),          files->tabBar(),
-        lesson->cppView(),         lesson->rowPanel()->fields(), lesson->rowPanel()->statements(),
-        lesson->explanationArea(), lesson->controlList()};
+    TracePane *trace = lesson->tracePane();
+    const QList<QWidget *> parts = {lesson->controlList(),
+                                    lesson->placeList(),
+                                    files->tabBar(),
+                                    lesson->cppView(),
+                                    trace->list(),
+                                    trace->pauseButton(),
+                                    trace->clearButton(),
+                                    lesson->rowPanel()->fields(),
+                                    lesson->rowPanel()->statements(),
+                                    lesson->explanationArea(),
+                                    lesson->controlList()};
     QCOMPARE(QApplication::focusWidget(), parts.first());
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -703,9 +712,15 @@ void TestLessons::widgetsHaveThaiNames()
                            [](QChar c) { return c.script() == QChar::Script_Thai; });
     };
     QVERIFY(isThai(nameOf(lesson)));
-    QList<QWidget *> widgets = {lesson->controlList(),     lesson->cppView(),
-                                lesson->headerView(),      lesson->findBox(),
-                                lesson->explanationArea(), lesson->explanationLabel()};
+    QList<QWidget *> widgets = {lesson->controlList(),
+                                lesson->cppView(),
+                                lesson->headerView(),
+                                lesson->findBox(),
+                                lesson->explanationArea(),
+                                lesson->explanationLabel(),
+                                lesson->tracePane()->list(),
+                                lesson->tracePane()->pauseButton(),
+                                lesson->tracePane()->clearButton()};
     for (QWidget *widget : widgets)
         QVERIFY2(isThai(nameOf(widget)), qPrintable(widget->metaObject()->className()));
     // The source is text to a screen reader, not a picture of it.

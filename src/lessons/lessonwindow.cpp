@@ -11,11 +11,14 @@
 #include "rowpanel.h"
 #include "statictextdelegate.h"
 #include "statictextlabel.h"
+#include "traceline.h"
+#include "tracepane.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
@@ -160,11 +163,24 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     leftLayout->addWidget(m_controls, 3);
     leftLayout->addWidget(placesLabel);
     leftLayout->addWidget(m_places, 2);
+    // What the sample runs, under its source, so that the learner sees the
+    // handler and what it did together.
+    m_trace = new TracePane(m_source.reading, this);
+    m_trace->onChosen(
+        [this](const QString &control, const QString &signal) { showHandler(control, signal); });
+    m_middle = new QSplitter(Qt::Vertical, this);
+    m_middle->addWidget(m_files);
+    m_middle->addWidget(m_trace);
+    m_middle->setStretchFactor(0, 2);
+    m_middle->setStretchFactor(1, 1);
+    m_middle->setChildrenCollapsible(false);
+    m_middle->setCollapsible(1, true);
+
     // The chosen control's row decoded, beside the source that holds it.
     m_rowPanel = new RowPanel(this);
     auto *splitter = new QSplitter(this);
     splitter->addWidget(left);
-    splitter->addWidget(m_files);
+    splitter->addWidget(m_middle);
     splitter->addWidget(m_rowPanel);
     // In these proportions at any width, so that a small screen narrows
     // the source no more than the lists and the row.
@@ -279,10 +295,14 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_places, m_files->tabBar());
     setTabOrder(m_files->tabBar(), m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
-    setTabOrder(m_glossaryPage, m_findBox);
+    // The trace, under the source, after it.
+    setTabOrder(m_glossaryPage, m_trace->list());
+    setTabOrder(m_trace->list(), m_trace->pauseButton());
+    setTabOrder(m_trace->pauseButton(), m_trace->clearButton());
+    setTabOrder(m_trace->clearButton(), m_findBox);
     // The row, right of the source, after it.
     if (QWidget *fields = m_rowPanel->fields()) {
-        setTabOrder(m_glossaryPage, fields);
+        setTabOrder(m_trace->clearButton(), fields);
         setTabOrder(fields, m_rowPanel->statements());
         setTabOrder(m_rowPanel->statements(), m_findBox);
     }
@@ -292,6 +312,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_explanationArea, m_controls);
     // It opens in the list of controls, where the keys choose one.
     m_controls->setFocus(Qt::OtherFocusReason);
+    m_cppView->installEventFilter(this);
     m_host.watchHandlers(m_source.form, this);
 }
 
@@ -301,7 +322,46 @@ LessonWindow::~LessonWindow()
 }
 
 // What the sample's handlers did, as each ends.
-void LessonWindow::handlerRan(const HandlerRun &) {}
+void LessonWindow::handlerRan(const HandlerRun &run)
+{
+    traceRun(run);
+}
+
+void LessonWindow::traceRun(const HandlerRun &run)
+{
+    const TracePane::Shown shown = m_trace->add(run);
+    if (shown == TracePane::Shown::Not)
+        return;
+    // A clock's tick says nothing each time: its line only counts it.
+    if (shown == TracePane::Shown::NewLine)
+        m_host.announce(this, m_trace->lastLine());
+    QList<int> lines;
+    for (const SourcePlace &place : handlerPlaces(m_source.reading, run.control, run.signal))
+        for (int line = place.lines.first; line <= place.lines.last; ++line)
+            lines << line;
+    m_cppView->flashLines(lines);
+}
+
+void LessonWindow::showHandler(const QString &control, const QString &signal)
+{
+    const QList<SourcePlace> places = handlerPlaces(m_source.reading, control, signal);
+    if (places.isEmpty())
+        return;
+    const QList<TableRow> &rows = m_source.reading.rows;
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [&](const TableRow &row) { return row.control == control; });
+    if (row != rows.cend())
+        chooseControl(int(row - rows.cbegin()), false);
+    QList<int> lines;
+    for (const SourcePlace &place : places)
+        for (int line = place.lines.first; line <= place.lines.last; ++line)
+            lines << line;
+    m_marking = true;
+    m_files->setCurrentWidget(m_cppView);
+    m_cppView->setMarkedLines(lines);
+    m_cppView->scrollToLine(places.first().lines.first);
+    m_marking = false;
+}
 
 // The explanation gets the room it needs, up to a quarter of the window;
 // the code gets the rest. Once, when the window first has its size.
@@ -314,6 +374,7 @@ void LessonWindow::showEvent(QShowEvent *event)
     const int total = m_reading->height() - m_reading->handleWidth();
     const int explanation = qMin(m_explanation->heightForWidth(m_explanation->width()), total / 4);
     m_reading->setSizes({explanation, total - explanation});
+    shareMiddleColumn();
 }
 
 CodeView *LessonWindow::headerView()
@@ -351,6 +412,32 @@ void LessonWindow::setSourceSize(qreal points)
     for (CodeView *view : {m_cppView, m_headerView})
         if (view)
             view->setTextSize(points);
+}
+
+// The wheel zooms the source view by itself; whatever zooms it, the column
+// is shared anew.
+bool LessonWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cppView && event->type() == QEvent::FontChange)
+        shareMiddleColumn();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The trace takes a third of the middle column, the source the rest; but a
+// function, a dozen lines, stays on view at any size of the source, and
+// the trace gives up its room for it, down to nothing when what is left
+// would not show a line of it. Zooming out gives it back.
+void LessonWindow::shareMiddleColumn()
+{
+    const int column = m_middle->height() - m_middle->handleWidth();
+    if (!m_readingSized || column <= 0)
+        return;
+    const int around = m_files->tabBar()->sizeHint().height() + 2 * m_cppView->frameWidth() + 4;
+    const int function = 12 * QFontMetrics(m_cppView->font()).lineSpacing() + around;
+    int source = qMax(column - column / 3, function);
+    if (column - source < m_trace->minimumSizeHint().height())
+        source = column;
+    m_middle->setSizes({source, column - source});
 }
 
 void LessonWindow::showFindBar()
