@@ -180,6 +180,7 @@ private slots:
     void everyHandler_data();
     void everyHandler();
     void timerTicksFoldIntoOneLine();
+    void keepsTheLastLines_data();
     void keepsTheLastLines();
     void pauseAndClear();
     void choosingALineShowsItsHandler();
@@ -376,18 +377,18 @@ void TestLessonTrace::everyHandler()
     bool acted = false;
     dismissBoxes([&] { acted = act(opened.window, action); });
     QVERIFY(acted);
-    QVERIFY(opened.trace()->list()->count() > 0);
     const QString line = opened.trace()->lastLine();
     QStringList pieces = expected.split(u"%TIME%"_s);
     for (QString &piece : pieces)
         piece = QRegularExpression::escape(piece);
     const QRegularExpression pattern(u'^' + pieces.join(u"\\d\\d:\\d\\d:\\d\\d"_s) + u'$');
     QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
-    // Shown after the time it ran.
-    const QString shown = opened.trace()->list()->item(opened.trace()->list()->count() - 1)->text();
+    // Shown a moment later, after the time it ran.
+    QListWidget *list = opened.trace()->list();
+    QTRY_VERIFY(list->count() > 0 && list->item(list->count() - 1)->text().endsWith(line));
+    const QString shown = list->item(list->count() - 1)->text();
     QVERIFY2(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d  "_s).match(shown).hasMatch(),
              qPrintable(shown));
-    QVERIFY(shown.endsWith(line));
     // Said once to a screen reader, from the lesson.
     auto *announcer = opened.lesson->findChild<Announcer *>();
     QVERIFY(announcer);
@@ -400,8 +401,13 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QVERIFY(opened.lesson);
     find<QTimer>(opened.window, u"Timer1"_s)->stop();
     QListWidget *list = opened.trace()->list();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         QVERIFY(act(opened.window, u"tick Timer1"_s));
+        // Shown between ticks as well as at the end.
+        if (i == 1)
+            opened.trace()->flush();
+    }
+    opened.trace()->flush();
     QCOMPARE(list->count(), 1);
     QVERIFY2(list->item(0)->text().endsWith(u" (4 ครั้ง)"_s), qPrintable(list->item(0)->text()));
     // A tick says nothing more: only the line's first one was said.
@@ -409,12 +415,14 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QVERIFY(said);
     said->setAccessibleName(u"-"_s);
     QVERIFY(act(opened.window, u"tick Timer1"_s));
+    opened.trace()->flush();
     QCOMPARE(said->accessibleName(), u"-"_s);
     QVERIFY(list->item(0)->text().endsWith(u" (5 ครั้ง)"_s));
 
     // Something else between two ticks ends the fold: the next tick starts
     // a line of its own, counted afresh.
     QVERIFY(act(opened.window, u"click Command5 | tick Timer1"_s));
+    opened.trace()->flush();
     QCOMPARE(list->count(), 3);
     QVERIFY(list->item(1)->text().contains(u"คลิก Command5"_s));
     QVERIFY(list->item(2)->text().contains(u"ครบเวลา Timer1"_s));
@@ -422,18 +430,41 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QCOMPARE(said->accessibleName(), opened.trace()->lastLine());
 }
 
+void TestLessonTrace::keepsTheLastLines_data()
+{
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("shownAfter"); // the list shown once before the end, or 0
+    const int most = TracePane::MostLines;
+    QTest::newRow("all at once") << most + 20 << 0;
+    QTest::newRow("shown before the bound") << most + 20 << most - 10;
+    QTest::newRow("shown at the bound") << most + 20 << most;
+    QTest::newRow("more gone than shown") << 3 * most << 10;
+    QTest::newRow("under the bound") << 50 << 20;
+}
+
 void TestLessonTrace::keepsTheLastLines()
 {
+    QFETCH(int, shownAfter);
+    QFETCH(int, runs);
     TracePane pane(readingOf(u"form2"_s), nullptr);
-    const int more = 20;
-    for (int i = 0; i < TracePane::MostLines + more; ++i) {
+    for (int i = 0; i < runs; ++i) {
         HandlerRun run = clicked(u"form2"_s, i % 2 ? u"Command1"_s : u"Command2"_s);
         run.changes = {{u"Label2"_s, u"text"_s, QString::number(i)}};
         QCOMPARE(pane.add(run), TracePane::Shown::NewLine);
+        if (i + 1 == shownAfter)
+            pane.flush();
     }
-    QCOMPARE(pane.list()->count(), TracePane::MostLines);
-    QVERIFY(pane.list()->item(0)->text().endsWith(u"Label2 = \"%1\""_s.arg(more)));
-    QVERIFY(pane.lastLine().endsWith(u"Label2 = \"%1\""_s.arg(TracePane::MostLines + more - 1)));
+    pane.flush();
+    QListWidget *list = pane.list();
+    const int kept = qMin(runs, TracePane::MostLines);
+    QCOMPARE(list->count(), kept);
+    for (int row = 0; row < kept; ++row) {
+        const int run = runs - kept + row;
+        QVERIFY2(list->item(row)->text().endsWith(u"Label2 = \"%1\""_s.arg(run)),
+                 qPrintable(list->item(row)->text()));
+        QCOMPARE(list->item(row)->data(Qt::UserRole).toString(),
+                 run % 2 ? u"Command1"_s : u"Command2"_s);
+    }
 }
 
 void TestLessonTrace::pauseAndClear()
@@ -450,17 +481,18 @@ void TestLessonTrace::pauseAndClear()
     click(pause);
     QVERIFY(pause->isChecked());
     QVERIFY(act(window, u"click Command2"_s));
+    opened.trace()->flush();
     QCOMPARE(list->count(), 0);
     click(pause);
     QVERIFY(!pause->isChecked());
     QVERIFY(act(window, u"click Command1"_s));
-    QCOMPARE(list->count(), 1);
+    QTRY_COMPARE(list->count(), 1);
     QVERIFY(list->item(0)->text().contains(u"คลิก Command1"_s));
 
     click(opened.trace()->clearButton());
     QCOMPARE(list->count(), 0);
     QVERIFY(act(window, u"click Command2"_s));
-    QCOMPARE(list->count(), 1);
+    QTRY_COMPARE(list->count(), 1);
 }
 
 // The line's handler comes on view in the .cpp, marked with the functions
@@ -471,7 +503,7 @@ void TestLessonTrace::choosingALineShowsItsHandler()
     QVERIFY(opened.lesson);
     QVERIFY(act(opened.window, u"check Option2 | check Option1"_s));
     QListWidget *list = opened.trace()->list();
-    QCOMPARE(list->count(), 2);
+    QTRY_COMPARE(list->count(), 2);
     // Away from the source, to see the line bring it back.
     auto *files = opened.lesson->findChild<QTabWidget *>();
     files->setCurrentWidget(opened.lesson->glossaryView());
@@ -505,10 +537,10 @@ void TestLessonTrace::handlerThatRanIsFlashed()
     const QList<int> marked = cpp->markedLines();
     QVERIFY(cpp->flashedLines().isEmpty());
     QVERIFY(act(opened.window, u"click Command2"_s));
-    QCOMPARE(cpp->flashedLines(), recordedHandlerLines(u"form8"_s, u"Command2"_s));
+    QTRY_COMPARE(cpp->flashedLines(), recordedHandlerLines(u"form8"_s, u"Command2"_s));
     QCOMPARE(cpp->markedLines(), marked);
     QVERIFY(act(opened.window, u"type Text1 a"_s));
-    QCOMPARE(cpp->flashedLines(), recordedHandlerLines(u"form8"_s, u"Text1"_s));
+    QTRY_COMPARE(cpp->flashedLines(), recordedHandlerLines(u"form8"_s, u"Text1"_s));
     QTRY_VERIFY_WITH_TIMEOUT(cpp->flashedLines().isEmpty(), CodeView::FlashMilliseconds * 2);
     QCOMPARE(cpp->markedLines(), marked);
 }

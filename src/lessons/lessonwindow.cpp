@@ -51,6 +51,15 @@ bool leadsToControl(const SourcePlace &place)
            place.kind == PlaceKind::KeyFilter || place.kind == PlaceKind::Handler;
 }
 
+QList<int> linesOf(const QList<SourcePlace> &places)
+{
+    QList<int> lines;
+    for (const SourcePlace &place : places)
+        for (int line = place.lines.first; line <= place.lines.last; ++line)
+            lines << line;
+    return lines;
+}
+
 // Ctrl+W closes a lesson on every desktop, and so does Ctrl+F4, which
 // closes a document's window on some; besides whatever else the desktop
 // closes a window with.
@@ -168,6 +177,8 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_trace = new TracePane(m_source.reading, this);
     m_trace->onChosen(
         [this](const QString &control, const QString &signal) { showHandler(control, signal); });
+    m_trace->onShown([this](const QStringList &newLines, const QString &control,
+                            const QString &signal) { traceShown(newLines, control, signal); });
     m_middle = new QSplitter(Qt::Vertical, this);
     m_middle->addWidget(m_files);
     m_middle->addWidget(m_trace);
@@ -329,17 +340,17 @@ void LessonWindow::handlerRan(const HandlerRun &run)
 
 void LessonWindow::traceRun(const HandlerRun &run)
 {
-    const TracePane::Shown shown = m_trace->add(run);
-    if (shown == TracePane::Shown::Not)
-        return;
-    // A clock's tick says nothing each time: its line only counts it.
-    if (shown == TracePane::Shown::NewLine)
-        m_host.announce(this, m_trace->lastLine());
-    QList<int> lines;
-    for (const SourcePlace &place : handlerPlaces(m_source.reading, run.control, run.signal))
-        for (int line = place.lines.first; line <= place.lines.last; ++line)
-            lines << line;
-    m_cppView->flashLines(lines);
+    m_trace->add(run);
+}
+
+// What the trace shows is said once to a screen reader, a line at a time,
+// and the last handler flashes in the source.
+void LessonWindow::traceShown(const QStringList &newLines, const QString &control,
+                              const QString &signal)
+{
+    for (const QString &line : newLines)
+        m_host.announce(this, line);
+    m_cppView->flashLines(linesOf(handlerPlaces(m_source.reading, control, signal)));
 }
 
 void LessonWindow::showHandler(const QString &control, const QString &signal)
@@ -352,13 +363,9 @@ void LessonWindow::showHandler(const QString &control, const QString &signal)
                                   [&](const TableRow &row) { return row.control == control; });
     if (row != rows.cend())
         chooseControl(int(row - rows.cbegin()), false);
-    QList<int> lines;
-    for (const SourcePlace &place : places)
-        for (int line = place.lines.first; line <= place.lines.last; ++line)
-            lines << line;
     m_marking = true;
     m_files->setCurrentWidget(m_cppView);
-    m_cppView->setMarkedLines(lines);
+    m_cppView->setMarkedLines(linesOf(places));
     m_cppView->scrollToLine(places.first().lines.first);
     m_marking = false;
 }

@@ -70,9 +70,8 @@ protected:
 
 private:
     void handlerRan(const HandlerRun &run) override;
-    // A line in the trace, said once to a screen reader, and the handler
-    // flashed in the source.
     void traceRun(const HandlerRun &run);
+    void traceShown(const QStringList &newLines, const QString &control, const QString &signal);
     // The handler of a line of the trace, on view and marked with the
     // functions it calls.
     void showHandler(const QString &control, const QString &signal);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,8 +19,6 @@ enum LineRole
 {
     ControlRole = Qt::UserRole,
     SignalRole,
-    LineTextRole, // the line without its time and count
-    CountRole,    // the runs it stands for
 };
 
 const QString Timeout = QStringLiteral("timeout");
@@ -54,7 +53,11 @@ TracePane::TracePane(WindowReading reading, QWidget *parent)
     setTabOrder(m_list, m_pause);
     setTabOrder(m_pause, m_clear);
 
-    connect(m_clear, &QPushButton::clicked, m_list, &QListWidget::clear);
+    m_showing = new QTimer(this);
+    m_showing->setSingleShot(true);
+    m_showing->setInterval(ShowMilliseconds);
+    connect(m_showing, &QTimer::timeout, this, [this] { flush(); });
+    connect(m_clear, &QPushButton::clicked, this, [this] { clear(); });
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { lineChosen(); });
 }
 
@@ -63,46 +66,87 @@ TracePane::Shown TracePane::add(const HandlerRun &run)
     if (m_pause->isChecked())
         return Shown::Not;
     const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    const QString line = traceLine(run, m_reading);
-    QListWidgetItem *last = m_list->count() > 0 ? m_list->item(m_list->count() - 1) : nullptr;
-    if (last && run.signal == Timeout && last->data(SignalRole).toString() == Timeout &&
-        last->data(ControlRole).toString() == run.control) {
-        last->setData(CountRole, last->data(CountRole).toInt() + 1);
-        last->setData(LineTextRole, line);
-        showLine(last, time);
+    const QString text = traceLine(run, m_reading);
+    m_lastRun = run;
+    if (!m_showing->isActive())
+        m_showing->start();
+    if (!m_lines.isEmpty() && run.signal == Timeout && m_lines.last().signal == Timeout &&
+        m_lines.last().control == run.control) {
+        Line &last = m_lines.last();
+        ++last.count;
+        last.text = text;
+        last.time = time;
+        if (m_changedFrom < 0)
+            m_changedFrom = m_lines.size() - 1;
         return Shown::Folded;
     }
-
-    // The newest line comes on view unless the learner has scrolled back.
-    const QScrollBar *scroll = m_list->verticalScrollBar();
-    const bool following = scroll->value() == scroll->maximum();
-    auto *item = new QListWidgetItem;
-    item->setData(ControlRole, run.control);
-    item->setData(SignalRole, run.signal);
-    item->setData(LineTextRole, line);
-    item->setData(CountRole, 1);
-    showLine(item, time);
-    m_list->addItem(item);
-    while (m_list->count() > MostLines)
-        delete m_list->takeItem(0);
-    if (following)
-        m_list->scrollToItem(item);
+    m_lines.append({run.control, run.signal, text, time});
+    if (m_changedFrom < 0)
+        m_changedFrom = m_lines.size() - 1;
+    m_unsaid.append(text);
+    if (m_lines.size() > MostLines) {
+        m_lines.removeFirst();
+        ++m_dropped;
+        m_changedFrom = qMax<qsizetype>(0, m_changedFrom - 1);
+    }
+    if (m_unsaid.size() > MostLines)
+        m_unsaid.removeFirst();
     return Shown::NewLine;
+}
+
+// The list's items follow the lines: those gone from the front go, the
+// ones changed since are written again, the new ones added.
+void TracePane::flush()
+{
+    m_showing->stop();
+    if (m_changedFrom < 0 && m_dropped == 0)
+        return;
+    const QScrollBar *scroll = m_list->verticalScrollBar();
+    // The newest line comes on view unless the learner has scrolled back.
+    const bool following = scroll->value() == scroll->maximum();
+    for (int gone = qMin(m_dropped, m_list->count()); gone > 0; --gone)
+        delete m_list->takeItem(0);
+    m_dropped = 0;
+    for (qsizetype i = qMax<qsizetype>(0, m_changedFrom); i < m_lines.size(); ++i) {
+        const Line &line = m_lines[i];
+        QListWidgetItem *item = i < m_list->count() ? m_list->item(int(i)) : nullptr;
+        if (!item) {
+            item = new QListWidgetItem;
+            item->setData(ControlRole, line.control);
+            item->setData(SignalRole, line.signal);
+            m_list->addItem(item);
+        }
+        item->setText(shownText(line));
+    }
+    m_changedFrom = -1;
+    if (following && m_list->count() > 0)
+        m_list->scrollToItem(m_list->item(m_list->count() - 1));
+    const QStringList said = std::exchange(m_unsaid, {});
+    if (m_shown)
+        m_shown(said, m_lastRun.control, m_lastRun.signal);
 }
 
 QString TracePane::lastLine() const
 {
-    return m_list->count() > 0 ? m_list->item(m_list->count() - 1)->data(LineTextRole).toString()
-                               : QString();
+    return m_lines.isEmpty() ? QString() : m_lines.last().text;
 }
 
-void TracePane::showLine(QListWidgetItem *item, const QString &time)
+QString TracePane::shownText(const Line &line) const
 {
-    const int count = item->data(CountRole).toInt();
-    QString text = time + QStringLiteral("  ") + item->data(LineTextRole).toString();
-    if (count > 1)
-        text += QStringLiteral(" (%1 ครั้ง)").arg(count);
-    item->setText(text);
+    QString text = line.time + QStringLiteral("  ") + line.text;
+    if (line.count > 1)
+        text += QStringLiteral(" (%1 ครั้ง)").arg(line.count);
+    return text;
+}
+
+void TracePane::clear()
+{
+    m_showing->stop();
+    m_lines.clear();
+    m_unsaid.clear();
+    m_dropped = 0;
+    m_changedFrom = -1;
+    m_list->clear();
 }
 
 void TracePane::lineChosen()

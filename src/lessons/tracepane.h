@@ -8,13 +8,17 @@
 #include <functional>
 
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
+class QTimer;
 
 // What the sample's handlers did while its lesson is open, a line for each
 // run as it ends, after the time it ended: the event, the handler and what
 // it did. A timer's ticks fold into one line that counts them, so that a
 // clock does not bury the rest. The lesson opens with it empty.
+//
+// A run only notes its line; the list shows what is new a moment later, all
+// at once, so that a sample's handler costs next to nothing more with its
+// lesson open however quickly they come.
 class TracePane : public QWidget
 {
 public:
@@ -22,6 +26,9 @@ public:
 
     // As many lines as a learner scrolls back through; older ones go.
     static constexpr int MostLines = 200;
+    // Soon enough to be seen as the run's own; seldom enough that a flurry
+    // of runs lays the list out and paints it once.
+    static constexpr int ShowMilliseconds = 100;
 
     enum class Shown
     {
@@ -30,6 +37,8 @@ public:
         NewLine, // a line of its own
     };
     Shown add(const HandlerRun &run);
+    // Shows at once what add() noted.
+    void flush();
     // The last line's text, without its time and count: what a new line
     // says to a screen reader.
     QString lastLine() const;
@@ -44,14 +53,38 @@ public:
     {
         m_chosen = std::move(chosen);
     }
+    // Told, as the list shows them, the new lines' texts, and the control
+    // and signal of the last run.
+    void onShown(std::function<void(const QStringList &newLines, const QString &control,
+                                    const QString &signal)>
+                     shown)
+    {
+        m_shown = std::move(shown);
+    }
 
 private:
-    void showLine(QListWidgetItem *item, const QString &time);
+    struct Line
+    {
+        QString control;
+        QString signal;
+        QString text; // without the time and count
+        QString time;
+        int count = 1;
+    };
+    QString shownText(const Line &line) const;
+    void clear();
     void lineChosen();
 
     WindowReading m_reading;
     QListWidget *m_list;
     QPushButton *m_pause;
     QPushButton *m_clear;
+    QTimer *m_showing;
+    QList<Line> m_lines;          // what the list shows once it is flushed
+    int m_dropped = 0;            // lines gone from the front since the list last showed
+    qsizetype m_changedFrom = -1; // the first line the list shows out of date
+    QStringList m_unsaid;         // new lines not yet shown
+    HandlerRun m_lastRun;
     std::function<void(const QString &, const QString &)> m_chosen;
+    std::function<void(const QStringList &, const QString &, const QString &)> m_shown;
 };
