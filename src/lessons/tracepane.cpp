@@ -5,6 +5,7 @@
 #include "statictextlabel.h"
 #include "traceline.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,32 +66,29 @@ TracePane::Shown TracePane::add(const HandlerRun &run)
 {
     if (m_pause->isChecked())
         return Shown::Not;
-    const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    const QString text = traceLine(run, m_reading);
-    m_lastRun = run;
+    const QTime time = QTime::currentTime();
     if (!m_showing->isActive())
         m_showing->start();
-    if (!m_lines.isEmpty() && run.signal == Timeout && m_lines.last().signal == Timeout &&
-        m_lines.last().control == run.control) {
+    if (!m_lines.isEmpty() && run.signal == Timeout && m_lines.last().run.signal == Timeout &&
+        m_lines.last().run.control == run.control) {
         Line &last = m_lines.last();
         ++last.count;
-        last.text = text;
+        last.run = run;
         last.time = time;
+        last.text.clear();
         if (m_changedFrom < 0)
             m_changedFrom = m_lines.size() - 1;
         return Shown::Folded;
     }
-    m_lines.append({run.control, run.signal, text, time});
+    m_lines.append({run, time});
     if (m_changedFrom < 0)
         m_changedFrom = m_lines.size() - 1;
-    m_unsaid.append(text);
+    m_unsaid = qMin<qsizetype>(m_unsaid + 1, MostLines);
     if (m_lines.size() > MostLines) {
         m_lines.removeFirst();
         ++m_dropped;
         m_changedFrom = qMax<qsizetype>(0, m_changedFrom - 1);
     }
-    if (m_unsaid.size() > MostLines)
-        m_unsaid.removeFirst();
     return Shown::NewLine;
 }
 
@@ -101,6 +99,8 @@ void TracePane::flush()
     m_showing->stop();
     if (m_changedFrom < 0 && m_dropped == 0)
         return;
+    QElapsedTimer showing;
+    showing.start();
     const QScrollBar *scroll = m_list->verticalScrollBar();
     // The newest line comes on view unless the learner has scrolled back.
     const bool following = scroll->value() == scroll->maximum();
@@ -108,12 +108,12 @@ void TracePane::flush()
         delete m_list->takeItem(0);
     m_dropped = 0;
     for (qsizetype i = qMax<qsizetype>(0, m_changedFrom); i < m_lines.size(); ++i) {
-        const Line &line = m_lines[i];
+        Line &line = m_lines[i];
         QListWidgetItem *item = i < m_list->count() ? m_list->item(int(i)) : nullptr;
         if (!item) {
             item = new QListWidgetItem;
-            item->setData(ControlRole, line.control);
-            item->setData(SignalRole, line.signal);
+            item->setData(ControlRole, line.run.control);
+            item->setData(SignalRole, line.run.signal);
             m_list->addItem(item);
         }
         item->setText(shownText(line));
@@ -121,29 +121,41 @@ void TracePane::flush()
     m_changedFrom = -1;
     if (following && m_list->count() > 0)
         m_list->scrollToItem(m_list->item(m_list->count() - 1));
-    const QStringList said = std::exchange(m_unsaid, {});
-    if (m_shown)
-        m_shown(said, m_lastRun.control, m_lastRun.signal);
+    QStringList said;
+    for (qsizetype i = m_lines.size() - m_unsaid; i < m_lines.size(); ++i)
+        said << text(m_lines[i]);
+    m_unsaid = 0;
+    if (m_shown && !m_lines.isEmpty())
+        m_shown(said, m_lines.last().run.control, m_lines.last().run.signal);
+    m_showing->setInterval(qMax<qint64>(ShowMilliseconds, showing.elapsed() * ShowingShare));
 }
 
 QString TracePane::lastLine() const
 {
-    return m_lines.isEmpty() ? QString() : m_lines.last().text;
+    return m_lines.isEmpty() ? QString() : text(m_lines.last());
 }
 
-QString TracePane::shownText(const Line &line) const
+const QString &TracePane::text(Line &line) const
 {
-    QString text = line.time + QStringLiteral("  ") + line.text;
+    if (line.text.isEmpty())
+        line.text = traceLine(line.run, m_reading);
+    return line.text;
+}
+
+QString TracePane::shownText(Line &line) const
+{
+    QString shown =
+        line.time.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ") + text(line);
     if (line.count > 1)
-        text += QStringLiteral(" (%1 ครั้ง)").arg(line.count);
-    return text;
+        shown += QStringLiteral(" (%1 ครั้ง)").arg(line.count);
+    return shown;
 }
 
 void TracePane::clear()
 {
     m_showing->stop();
     m_lines.clear();
-    m_unsaid.clear();
+    m_unsaid = 0;
     m_dropped = 0;
     m_changedFrom = -1;
     m_list->clear();

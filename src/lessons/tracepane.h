@@ -3,6 +3,7 @@
 #include "handlerrun.h"
 #include "windowreading.h"
 
+#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -16,9 +17,9 @@ class QTimer;
 // it did. A timer's ticks fold into one line that counts them, so that a
 // clock does not bury the rest. The lesson opens with it empty.
 //
-// A run only notes its line; the list shows what is new a moment later, all
-// at once, so that a sample's handler costs next to nothing more with its
-// lesson open however quickly they come.
+// A run is only noted as it ends; the list writes and shows what is new a
+// moment later, all at once, so that a sample's handler costs next to
+// nothing more with its lesson open however quickly they come.
 class TracePane : public QWidget
 {
 public:
@@ -27,8 +28,10 @@ public:
     // As many lines as a learner scrolls back through; older ones go.
     static constexpr int MostLines = 200;
     // Soon enough to be seen as the run's own; seldom enough that a flurry
-    // of runs lays the list out and paints it once.
+    // of runs lays the list out and paints it once. Showing takes at most
+    // a fiftieth of the time: a longer showing waits longer for the next.
     static constexpr int ShowMilliseconds = 100;
+    static constexpr int ShowingShare = 50;
 
     enum class Shown
     {
@@ -65,13 +68,13 @@ public:
 private:
     struct Line
     {
-        QString control;
-        QString signal;
-        QString text; // without the time and count
-        QString time;
+        HandlerRun run; // the last, for a timer's ticks
+        QTime time;
         int count = 1;
+        QString text; // without the time and count; empty until written
     };
-    QString shownText(const Line &line) const;
+    const QString &text(Line &line) const;
+    QString shownText(Line &line) const;
     void clear();
     void lineChosen();
 
@@ -80,11 +83,10 @@ private:
     QPushButton *m_pause;
     QPushButton *m_clear;
     QTimer *m_showing;
-    QList<Line> m_lines;          // what the list shows once it is flushed
+    mutable QList<Line> m_lines;  // what the list shows once it is flushed
     int m_dropped = 0;            // lines gone from the front since the list last showed
     qsizetype m_changedFrom = -1; // the first line the list shows out of date
-    QStringList m_unsaid;         // new lines not yet shown
-    HandlerRun m_lastRun;
+    qsizetype m_unsaid = 0;       // the last lines, new since then
     std::function<void(const QString &, const QString &)> m_chosen;
     std::function<void(const QStringList &, const QString &, const QString &)> m_shown;
 };
