@@ -10,7 +10,9 @@
 //     against the calculator's operation that writes it;
 //   - opening the lesson of the largest sample, form9, its source
 //     highlighted, against the same text shown in a plain QPlainTextEdit:
-//     again and again, and as the first of a run.
+//     again and again, and as the first of a run;
+//   - the calculator's operation with its lesson open, which traces it,
+//     against the same operation without.
 //
 // First of all it checks that every hand-written window is the program's,
 // control by control, and stops at the first difference.
@@ -304,6 +306,20 @@ void operation(benchmark::State &state, FormRegistry *forms, bool longResults)
         QCoreApplication::processEvents();
     }
     forms->close(QStringLiteral("form9"));
+    settle();
+}
+
+// The same short operation with form9's lesson open beside it, which traces
+// every handler the window runs: its line, its announcement, the handler
+// flashed in the source.
+void tracedOperation(benchmark::State &state, FormRegistry *forms)
+{
+    forms->open(QStringLiteral("form9"));
+    QWidget *lesson = openLessonOf(QStringLiteral("form9"));
+    waitUntilExposed(lesson);
+    QCoreApplication::processEvents();
+    operation(state, forms, false);
+    lesson->close();
     settle();
 }
 
@@ -612,6 +628,7 @@ int main(int argc, char *argv[])
                                      longResults);
     }
     loadLessonResources();
+    benchmark::RegisterBenchmark("operation/form9/short/traced", tracedOperation, &forms);
     benchmark::RegisterBenchmark("lesson/form9", openLessonWindow);
     benchmark::RegisterBenchmark("plaintext/form9", openPlainText);
     CollectingReporter reporter;
@@ -645,6 +662,17 @@ int main(int argc, char *argv[])
         std::printf("  %-34s %10.1f us %10.1f us %6.1f%%  %s\n", (which + " results").c_str(),
                     added / 1000, operation / 1000, 100 * added / operation,
                     added <= 0.05 * operation ? "within" : "OVER");
+    }
+
+    std::printf("Tracing a handler with its lesson open, against the same operation untraced "
+                "(at most 5%%):\n");
+    if (reporter.nanoseconds.count("operation/form9/short/traced") &&
+        reporter.nanoseconds.count("operation/form9/short")) {
+        const double traced = time("operation/form9/short/traced");
+        const double untraced = time("operation/form9/short");
+        std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", "form9, short results",
+                    traced / 1000, untraced / 1000, traced / untraced,
+                    traced <= 1.05 * untraced ? "within" : "OVER");
     }
 
     std::printf("Opening a lesson, highlighting included, against the same text in a plain "

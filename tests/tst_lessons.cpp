@@ -9,6 +9,7 @@
 #include "recordedplaces.h"
 #include "rowpanel.h"
 #include "testsupport.h"
+#include "tracepane.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -468,10 +469,15 @@ void TestLessons::tabReachesEveryPart()
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
     QTabWidget *files = lesson->findChild<QTabWidget *>();
+    TracePane *trace = lesson->tracePane();
     const QList<QWidget *> parts = {lesson->controlList(),
                                     lesson->placeList(),
+                                    lesson->saveButton(),
                                     files->tabBar(),
                                     lesson->cppView(),
+                                    trace->list(),
+                                    trace->pauseButton(),
+                                    trace->clearButton(),
                                     lesson->rowPanel()->fields(),
                                     lesson->rowPanel()->statements(),
                                     lesson->rowPanel()->editButton(),
@@ -726,9 +732,15 @@ void TestLessons::widgetsHaveThaiNames()
                            [](QChar c) { return c.script() == QChar::Script_Thai; });
     };
     QVERIFY(isThai(nameOf(lesson)));
-    QList<QWidget *> widgets = {lesson->controlList(),     lesson->cppView(),
-                                lesson->headerView(),      lesson->findBox(),
-                                lesson->explanationArea(), lesson->explanationLabel()};
+    QList<QWidget *> widgets = {lesson->controlList(),
+                                lesson->cppView(),
+                                lesson->headerView(),
+                                lesson->findBox(),
+                                lesson->explanationArea(),
+                                lesson->explanationLabel(),
+                                lesson->tracePane()->list(),
+                                lesson->tracePane()->pauseButton(),
+                                lesson->tracePane()->clearButton()};
     for (QWidget *widget : widgets)
         QVERIFY2(isThai(nameOf(widget)), qPrintable(widget->metaObject()->className()));
     // The source is text to a screen reader, not a picture of it.

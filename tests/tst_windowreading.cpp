@@ -40,7 +40,8 @@ QString linesText(int first, int last)
     return first == last ? QString::number(first) : u"%1-%2"_s.arg(first).arg(last);
 }
 
-// "Option1 handler cpp:13-16 on_Option1_clicked", as the record writes it.
+// "Option1 handler cpp:13-16 on_Option1_clicked", as the record writes it;
+// a connection ends with its signal, "... on_Option1_clicked clicked".
 QString describe(const SourcePlace &place, const QString &cpp = u"cpp"_s,
                  const QString &header = u"h"_s)
 {
@@ -49,6 +50,8 @@ QString describe(const SourcePlace &place, const QString &cpp = u"cpp"_s,
                                         place.file == SourceFile::Cpp ? cpp : header, lines);
     if (!place.function.isEmpty())
         text += u' ' + place.function;
+    if (!place.signal.isEmpty())
+        text += u' ' + place.signal;
     return text;
 }
 
@@ -126,7 +129,7 @@ void form3::on_Option1_clicked()
         << QStringList{"Option2 row cpp:4",
                        "Option2 member h:4",
                        "Option1 row cpp:5",
-                       "Option1 connection cpp:11 on_Option1_clicked",
+                       "Option1 connection cpp:11 on_Option1_clicked clicked",
                        "Option1 handler cpp:14-17 on_Option1_clicked",
                        "Option1 member h:3",
                        "Label1 row cpp:6",
@@ -138,7 +141,7 @@ void form3::on_Option1_clicked()
 void form3::on_Option1_clicked() { Label1->setText("x"); }
 void form3::on_Option2_clicked() { on_Option1_clicked(); })"_s
         << QString() << Handling
-        << QStringList{"Option2 connection cpp:9 on_Option2_clicked",
+        << QStringList{"Option2 connection cpp:9 on_Option2_clicked clicked",
                        "Option2 handler cpp:11 on_Option2_clicked",
                        "Option2 called cpp:10 on_Option1_clicked"};
 
@@ -155,9 +158,9 @@ void form3::on_Option2_clicked()
 {
 })"_s << QString()
         << Handling
-        << QStringList{"Option2 connection cpp:12 on_Option2_clicked",
+        << QStringList{"Option2 connection cpp:12 on_Option2_clicked clicked",
                        "Option2 handler cpp:17-19 on_Option2_clicked",
-                       "Option1 connection cpp:11 on_Option1_clicked",
+                       "Option1 connection cpp:11 on_Option1_clicked clicked",
                        "Option1 handler cpp:14-16 on_Option1_clicked"};
 
     QTest::newRow("members initialised in braces")
@@ -187,7 +190,7 @@ void form3::refresh()
 {
 })"_s << QString()
         << QStringList{"connection", "handler", "called", "write"}
-        << QStringList{"Option1 connection cpp:11-14", "Option1 handler cpp:11-14",
+        << QStringList{"Option1 connection cpp:11-14 clicked", "Option1 handler cpp:11-14",
                        "Option1 called cpp:16-18 refresh", "Label1 write cpp:12"};
 
     QTest::newRow("return type on a line of its own")
@@ -203,7 +206,7 @@ form3::on_Option1_clicked()
 {
 })"_s << QString()
         << Handling
-        << QStringList{"Option1 connection cpp:12-13 on_Option1_clicked",
+        << QStringList{"Option1 connection cpp:12-13 on_Option1_clicked clicked",
                        "Option1 handler cpp:16-19 on_Option1_clicked"};
 
     QTest::newRow("a constructor's braced initialisers")
@@ -216,7 +219,7 @@ void form3::on_Option1_clicked()
 {
 })"_s << QString()
         << Handling
-        << QStringList{"Option1 connection cpp:12 on_Option1_clicked",
+        << QStringList{"Option1 connection cpp:12 on_Option1_clicked clicked",
                        "Option1 handler cpp:14-16 on_Option1_clicked"};
 
     QTest::newRow("a name in a comment or a string is no call")
@@ -234,7 +237,7 @@ void form3::on_Option2_clicked()
     Label1->setText("on_Option1_clicked()");
 })cpp"_s << QString()
         << Handling
-        << QStringList{"Option2 connection cpp:11 on_Option2_clicked",
+        << QStringList{"Option2 connection cpp:11 on_Option2_clicked clicked",
                        "Option2 handler cpp:16-21 on_Option2_clicked"};
 
     QTest::newRow("a handler calls a function that calls another")
@@ -254,7 +257,7 @@ void form3::on_Option2_clicked()
     form3::on_Option1_clicked();
 })cpp"_s << QString()
         << Handling
-        << QStringList{"Option2 connection cpp:11 on_Option2_clicked",
+        << QStringList{"Option2 connection cpp:11 on_Option2_clicked clicked",
                        "Option2 handler cpp:20-23 on_Option2_clicked",
                        "Option2 called cpp:16-19 on_Option1_clicked",
                        "Option2 called cpp:13-15 restyle"};
@@ -270,7 +273,7 @@ void form3::showEvent()
     Form::showEvent();
 })cpp"_s << QString()
         << Handling
-        << QStringList{"Option1 connection cpp:11 showEvent",
+        << QStringList{"Option1 connection cpp:11 showEvent clicked",
                        "Option1 handler cpp:13-16 showEvent"};
 
     QTest::newRow("reads against writes")
@@ -309,7 +312,7 @@ void form3::on_Option1_clicked()
     Label1->setText(styled(true));
 })cpp"_s << QString()
         << Handling
-        << QStringList{"Option1 connection cpp:17 on_Option1_clicked",
+        << QStringList{"Option1 connection cpp:17 on_Option1_clicked clicked",
                        "Option1 handler cpp:19-22 on_Option1_clicked"};
 
     QTest::newRow("a control the table does not hold") << uR"cpp(form3::form3() : Form(layoutTable)
@@ -344,8 +347,31 @@ void form3::on_Option1_clicked()
 {
 })cpp"_s << QString()
         << Handling
-        << QStringList{"Option1 connection cpp:12 on_Option1_clicked",
+        << QStringList{"Option1 connection cpp:12 on_Option1_clicked clicked",
                        "Option1 handler cpp:14-16 on_Option1_clicked"};
+
+    // The signal is what a run of the control is told by: the last name of
+    // the second argument, however the overload is chosen; a key filter
+    // has none.
+    QTest::newRow("the signal each connection names")
+        << uR"cpp(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &QListWidget::itemSelectionChanged, &form3::on_Option1_changed);
+    connectHandler(Option2, qOverload<int>(&QComboBox::activated), &form3::on_Option2_activated);
+    connectHandler(Label1, static_cast<void (QTimer::*)()>(&QTimer::timeout), [this] {});
+    filterTyping(Option1, &form3::keepDigits);
+})cpp"_s << QString()
+        << QStringList{"connection", "key-filter"}
+        << QStringList{"Option2 connection cpp:12 on_Option2_activated activated",
+                       "Option1 connection cpp:11 on_Option1_changed itemSelectionChanged",
+                       "Option1 key-filter cpp:14 keepDigits", "Label1 connection cpp:13 timeout"};
+
+    QTest::newRow("a connection without its signal")
+        << uR"cpp(form3::form3() : Form(layoutTable)
+{
+    connectHandler(Option1, &form3::on_Option1_clicked);
+})cpp"_s << QString()
+        << QStringList{"connection"} << QStringList{"Option1 connection cpp:11 on_Option1_clicked"};
 }
 
 void TestWindowReading::places()
@@ -531,7 +557,8 @@ void TestWindowReading::realFiles()
     for (const RecordedPlace &place : recordedPlaces(form)) {
         const QString lines = linesText(place.first, place.last);
         recorded << u"%1 %2 %3:%4"_s.arg(place.control, place.kind, place.file, lines) +
-                        (place.function.isEmpty() ? QString() : u' ' + place.function);
+                        (place.function.isEmpty() ? QString() : u' ' + place.function) +
+                        (place.signal.isEmpty() ? QString() : u' ' + place.signal);
     }
     QVERIFY(!recorded.isEmpty());
     const WindowReading reading =

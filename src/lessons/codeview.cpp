@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -105,19 +106,58 @@ QList<TextSpan> CodeView::markedRanges() const
     return ranges;
 }
 
+void CodeView::flashLines(QList<int> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    if (!m_flashTimer) {
+        m_flashTimer = new QTimer(this);
+        m_flashTimer->setSingleShot(true);
+        m_flashTimer->setInterval(FlashMilliseconds);
+        connect(m_flashTimer, &QTimer::timeout, this,
+                [this] { repaintOnView(std::exchange(m_flashed, {})); });
+    }
+    // The lines flashed before lose it, whether or not they flash again.
+    repaintOnView(m_flashed);
+    m_flashed = lines;
+    repaintOnView(m_flashed);
+    m_flashTimer->start();
+}
+
+void CodeView::repaintOnView(const QList<int> &lines)
+{
+    if (lines.isEmpty())
+        return;
+    const QPointF offset = contentOffset();
+    const int bottom = viewport()->height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > bottom)
+            break;
+        if (std::binary_search(lines.cbegin(), lines.cend(), block.blockNumber() + 1))
+            viewport()->update(
+                QRectF(0, box.top(), viewport()->width(), box.height()).toAlignedRect());
+    }
+}
+
 void CodeView::paintEvent(QPaintEvent *event)
 {
-    if (!m_marked.isEmpty()) {
+    if (!m_marked.isEmpty() || !m_flashed.isEmpty()) {
         QPainter painter(viewport());
         const QColor mark(0xFF, 0xF0, 0xA0);
+        const QColor flash(0xC4, 0xE0, 0xFF);
         const QPointF offset = contentOffset();
         const int bottom = event->rect().bottom();
         for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
             const QRectF box = blockBoundingGeometry(block).translated(offset);
             if (box.top() > bottom)
                 break;
-            if (std::binary_search(m_marked.cbegin(), m_marked.cend(), block.blockNumber() + 1))
-                painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), mark);
+            const int line = block.blockNumber() + 1;
+            const QRectF row(0, box.top(), viewport()->width(), box.height());
+            if (std::binary_search(m_flashed.cbegin(), m_flashed.cend(), line))
+                painter.fillRect(row, flash);
+            else if (std::binary_search(m_marked.cbegin(), m_marked.cend(), line))
+                painter.fillRect(row, mark);
         }
     }
     // The text over them; the view paints no background of its own.

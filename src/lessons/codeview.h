@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 
+class QTimer;
 class SourceLayout;
 
 // Read-only source with its line numbers in a margin on the left, after the
@@ -43,6 +44,13 @@ public:
     void setMarkedRanges(const QList<TextSpan> &ranges);
     QList<TextSpan> markedRanges() const;
 
+    // Marks lines for a moment in a colour of their own, over the marks and
+    // leaving them as they are: the handler that just ran. Repaints only
+    // what of them is on view, so that a handler off view costs nothing.
+    static constexpr int FlashMilliseconds = 1500;
+    void flashLines(QList<int> lines);
+    QList<int> flashedLines() const { return m_flashed; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -53,8 +61,11 @@ protected:
 private:
     void updateMargin();
     void updateLineNumberArea(const QRect &rect, int dy);
+    void repaintOnView(const QList<int> &lines);
 
     QWidget *m_lineNumbers;
-    QList<int> m_marked; // in order, each once
+    QList<int> m_marked;  // in order, each once
+    QList<int> m_flashed; // the same
+    QTimer *m_flashTimer = nullptr;
     SourceLayout *m_layout;
 };

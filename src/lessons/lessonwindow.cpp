@@ -16,6 +16,8 @@
 #include "rowsource.h"
 #include "statictextdelegate.h"
 #include "statictextlabel.h"
+#include "traceline.h"
+#include "tracepane.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +54,15 @@ bool leadsToControl(const SourcePlace &place)
 {
     return place.kind == PlaceKind::Row || place.kind == PlaceKind::Connection ||
            place.kind == PlaceKind::KeyFilter || place.kind == PlaceKind::Handler;
+}
+
+QList<int> linesOf(const QList<SourcePlace> &places)
+{
+    QList<int> lines;
+    for (const SourcePlace &place : places)
+        for (int line = place.lines.first; line <= place.lines.last; ++line)
+            lines << line;
+    return lines;
 }
 
 // Ctrl+W closes a lesson on every desktop, and so does Ctrl+F4, which
@@ -207,6 +218,21 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     connect(m_saveButton, &QPushButton::clicked, this,
             [this] { saveProjectFromLesson(this, m_source, editedCpp()); });
     leftLayout->addWidget(m_saveButton);
+    // What the sample runs, under its source, so that the learner sees the
+    // handler and what it did together.
+    m_trace = new TracePane(m_source.reading, this);
+    m_trace->onChosen(
+        [this](const QString &control, const QString &signal) { showHandler(control, signal); });
+    m_trace->onShown([this](const QStringList &newLines, const QString &control,
+                            const QString &signal) { traceShown(newLines, control, signal); });
+    m_middle = new QSplitter(Qt::Vertical, this);
+    m_middle->addWidget(m_files);
+    m_middle->addWidget(m_trace);
+    m_middle->setStretchFactor(0, 2);
+    m_middle->setStretchFactor(1, 1);
+    m_middle->setChildrenCollapsible(false);
+    m_middle->setCollapsible(1, true);
+
     // The chosen control's row decoded, beside the source that holds it.
     m_rowPanel = new RowPanel(this);
     m_rowPanel->setSample(&m_host, m_source.form, &m_source.reading);
@@ -217,7 +243,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     };
     auto *splitter = new QSplitter(this);
     splitter->addWidget(left);
-    splitter->addWidget(m_files);
+    splitter->addWidget(m_middle);
     splitter->addWidget(m_rowPanel);
     // In these proportions at any width, so that a small screen narrows
     // the source no more than the lists and the row.
@@ -346,10 +372,14 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_saveButton, m_files->tabBar());
     setTabOrder(m_files->tabBar(), m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
-    setTabOrder(m_glossaryPage, m_findBox);
+    // The trace, under the source, after it.
+    setTabOrder(m_glossaryPage, m_trace->list());
+    setTabOrder(m_trace->list(), m_trace->pauseButton());
+    setTabOrder(m_trace->pauseButton(), m_trace->clearButton());
+    setTabOrder(m_trace->clearButton(), m_findBox);
     // The row, right of the source, after it.
     if (QWidget *fields = m_rowPanel->fields()) {
-        setTabOrder(m_glossaryPage, fields);
+        setTabOrder(m_trace->clearButton(), fields);
         setTabOrder(fields, m_rowPanel->statements());
         setTabOrder(m_rowPanel->statements(), m_rowPanel->editButton());
         setTabOrder(m_rowPanel->editButton(), m_findBox);
@@ -364,6 +394,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     setTabOrder(m_pickButton, m_controls);
     // It opens in the list of controls, where the keys choose one.
     m_controls->setFocus(Qt::OtherFocusReason);
+    m_cppView->installEventFilter(this);
     m_host.watchHandlers(m_source.form, this);
 }
 
@@ -375,6 +406,7 @@ LessonWindow::~LessonWindow()
 // What the sample's handlers did, as each ends.
 void LessonWindow::handlerRan(const HandlerRun &run)
 {
+    traceRun(run);
     m_exercises->noteRun(run);
 }
 
@@ -387,6 +419,41 @@ void LessonWindow::pickChosen(const QString &control)
         if (rows[index].control == control)
             chooseControl(index);
     bringToFront(this);
+}
+
+void LessonWindow::traceRun(const HandlerRun &run)
+{
+    m_trace->add(run);
+}
+
+// What the trace shows is said once to a screen reader, a line at a time,
+// and the last handler flashes in the source.
+void LessonWindow::traceShown(const QStringList &newLines, const QString &control,
+                              const QString &signal)
+{
+    for (const QString &line : newLines)
+        m_host.announce(this, line);
+    m_cppView->flashLines(linesOf(handlerPlaces(m_source.reading, control, signal)));
+}
+
+// A line of the trace chosen: its handler is found, as if chosen among the
+// control's places.
+void LessonWindow::showHandler(const QString &control, const QString &signal)
+{
+    const QList<SourcePlace> places = handlerPlaces(m_source.reading, control, signal);
+    if (places.isEmpty())
+        return;
+    const QList<TableRow> &rows = m_source.reading.rows;
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [&](const TableRow &row) { return row.control == control; });
+    if (row != rows.cend())
+        chooseControl(int(row - rows.cbegin()), false);
+    m_marking = true;
+    m_files->setCurrentWidget(m_cppView);
+    m_cppView->setMarkedLines(linesOf(places));
+    m_cppView->scrollToLine(places.first().lines.first);
+    m_marking = false;
+    m_exercises->noteHandlerChosen(places.first().function);
 }
 
 // The explanation gets the room it needs, up to a quarter of the window;
@@ -402,6 +469,7 @@ void LessonWindow::showEvent(QShowEvent *event)
                             m_source.exercises.isEmpty() ? 0 : m_exercises->sizeHint().height());
     const int explanation = qMin(wanted, total / 4);
     m_reading->setSizes({explanation, total - explanation});
+    shareMiddleColumn();
 }
 
 CodeView *LessonWindow::headerView()
@@ -439,6 +507,32 @@ void LessonWindow::setSourceSize(qreal points)
     for (CodeView *view : {m_cppView, m_headerView})
         if (view)
             view->setTextSize(points);
+}
+
+// The wheel zooms the source view by itself; whatever zooms it, the column
+// is shared anew.
+bool LessonWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cppView && event->type() == QEvent::FontChange)
+        shareMiddleColumn();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The trace takes a third of the middle column, the source the rest; but a
+// function, a dozen lines, stays on view at any size of the source, and
+// the trace gives up its room for it, down to nothing when what is left
+// would not show a line of it. Zooming out gives it back.
+void LessonWindow::shareMiddleColumn()
+{
+    const int column = m_middle->height() - m_middle->handleWidth();
+    if (!m_readingSized || column <= 0)
+        return;
+    const int around = m_files->tabBar()->sizeHint().height() + 2 * m_cppView->frameWidth() + 4;
+    const int function = 12 * QFontMetrics(m_cppView->font()).lineSpacing() + around;
+    int source = qMax(column - column / 3, function);
+    if (column - source < m_trace->minimumSizeHint().height())
+        source = column;
+    m_middle->setSizes({source, column - source});
 }
 
 void LessonWindow::showFindBar()

@@ -21,6 +21,7 @@ class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class RowPanel;
+class TracePane;
 
 // A sample window's lesson: its title and explanation, its two source files
 // coloured and numbered, its controls, each of which points to every place
@@ -59,6 +60,9 @@ public:
     QLineEdit *findBox() const { return m_findBox; }
     // The words the lessons use, on a tab beside the sources; F1 shows it.
     QTextBrowser *glossaryView() const { return m_glossaryPage; }
+    // What the sample's handlers did while the lesson is open, under the
+    // source.
+    TracePane *tracePane() const { return m_trace; }
 
     // Marks every place of the control, its row, its connections and
     // handlers, its member and the lines that read or write it, and
@@ -79,13 +83,20 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void handlerRan(const HandlerRun &run) override;
+    void traceRun(const HandlerRun &run);
+    void traceShown(const QStringList &newLines, const QString &control, const QString &signal);
+    // The handler of a line of the trace, on view and marked with the
+    // functions it calls.
+    void showHandler(const QString &control, const QString &signal);
     void showFindBar();
     void findNext();
     void zoom(int steps);
     void setSourceSize(qreal points);
+    void shareMiddleColumn();
     CodeView *currentView();
     void followCursor();
     // Chooses the control in the list, marks its places and lists them.
@@ -110,6 +121,7 @@ private:
     ControlPicker *m_picker;
     QSplitter *m_reading; // the explanation over the lists and the code
     bool m_readingSized = false;
+    QSplitter *m_middle; // the source over the trace
     QListWidget *m_controls;
     QListWidget *m_places;
     QTabWidget *m_files;
@@ -117,6 +129,7 @@ private:
     QWidget *m_headerPage;
     CodeView *m_headerView = nullptr;
     QTextBrowser *m_glossaryPage;
+    TracePane *m_trace;
     RowPanel *m_rowPanel;
     qreal m_sourceSize; // as the keys set both files
     QWidget *m_findBar;

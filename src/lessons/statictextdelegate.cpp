@@ -21,6 +21,11 @@ const QStaticText &StaticTextDelegate::laidOut(const QString &text, const QFont 
     useFont(font);
     auto found = m_texts.find({text, width});
     if (found == m_texts.end()) {
+        // A list whose entries keep coming, as the trace's do, would keep
+        // every text it ever showed; the lists that stay as they are hold
+        // far fewer.
+        if (m_texts.size() >= MostTexts)
+            m_texts.clear();
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);

@@ -29,6 +29,7 @@ private:
     void useFont(const QFont &font) const;
     static int textMargin(const QWidget *widget);
 
+    static constexpr qsizetype MostTexts = 1000;
     mutable QHash<std::pair<QString, int>, QStaticText> m_texts;
     mutable QFont m_font;
     mutable int m_padding = -1; // what the style adds to a line's height

@@ -226,6 +226,7 @@ struct Connection
     QString handler;
     LineRange lines;
     int lambda = -1; // the Function it is given, if a lambda
+    QString signal;
 };
 
 struct Access
@@ -552,6 +553,14 @@ int Reader::readConnection(int at)
                           control,
                           {},
                           c.lines(at, c.is(close + 1, u";") ? close + 1 : close)};
+    // &QPushButton::clicked, or the same inside qOverload<int>(...) or a
+    // cast: the signal is the last name written.
+    if (connection.kind == PlaceKind::Connection && args.size() > 2)
+        for (int i = args[1].last; i >= args[1].first; --i)
+            if (c.isWord(i)) {
+                connection.signal = c.at(i).toString();
+                break;
+            }
     if (c.is(handler.first, u"&")) {
         for (int i = handler.last; i > handler.first; --i)
             if (c.isWord(i)) {
@@ -582,8 +591,8 @@ QList<SourcePlace> Reader::placesOf(const TableRow &row) const
     for (const Connection &connection : m_connections) {
         if (connection.control != name)
             continue;
-        places.append(
-            {connection.kind, SourceFile::Cpp, connection.lines, name, connection.handler});
+        places.append({connection.kind, SourceFile::Cpp, connection.lines, name, connection.handler,
+                       connection.signal});
     }
     for (int i = 0; i < m_functions.size(); ++i) {
         const Function &function = m_functions[i];

@@ -46,6 +46,10 @@ struct SourcePlace
     // defined there, or the function that reads or writes; empty for a row,
     // a member and a lambda.
     QString function;
+    // The signal a connection connects, by its name in Qt (clicked,
+    // timeout): what tells the handler a run of the control's ran. Empty for
+    // every other place, a key filter's included.
+    QString signal;
 
     friend bool operator==(const SourcePlace &, const SourcePlace &) = default;
 };

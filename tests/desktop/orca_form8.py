@@ -3,8 +3,8 @@
 keyboard as a blind user drives it: Tab through the menu to its eighth
 button and press Space, type a score of 85, Shift+Tab to "คิดเกรด" and
 press Space, then Shift+Tab to "เริ่มใหม่" and press Space; then F1 for the
-window's lesson, Tab to its source and on to the chosen control's row, and
-F1 again for the lesson's words.
+window's lesson, Tab to its source and on through its trace to the chosen
+control's row, and F1 again for the lesson's words.
 
 Six things Orca has to say:
   hint     how to reach a lesson ("F1 หรือคลิกขวา: ดูบทเรียน."), after each
@@ -16,7 +16,8 @@ Six things Orca has to say:
   lesson   the lesson by its title when F1 opens it, and its source view,
            by its name, with the line the caret is on;
   lesson-parts  the lesson's lists, the first control chosen in them, the
-           row's fields and statements, and the glossary, each by its name.
+           trace, the row's fields and statements, and the glossary, each by
+           its name.
 Everything else (the keys reach the program, each step does what it should,
 Orca hears each button the focus lands on) is checked too, so that a check
 above fails only for what Orca says.
@@ -47,6 +48,7 @@ PLACE_LIST = "ส่วนของโค้ดที่เกี่ยวกั
 ROW_FIELDS = "ช่องของแถว"
 STATEMENTS = "คำสั่ง Qt ที่สร้างตัวควบคุมเดียวกัน"
 GLOSSARY = "คำศัพท์"
+TRACE = "เหตุการณ์"
 TAB, BACKTAB, SPACE, F1, DOWN = 0xFF09, 0xFE20, 0x20, 0xFFBE, 0xFF54
 
 
@@ -218,10 +220,11 @@ def main():
                   and first_line.strip() + "." in heard,
                   "F1 gave %s, and Tab to the source %s" % (opened, heard))
 
-        # On from the source, to the chosen control's row and the
-        # statements that build it; then F1 again, for the lesson's words.
+        # On from the source, through the trace under it, to the chosen
+        # control's row and the statements that build it; then F1 again,
+        # for the lesson's words.
         row = []
-        for _ in range(6):
+        for _ in range(9):
             row += speech(run.press(TAB, "Tab"))
             if any(STATEMENTS in said for said in row):
                 break
@@ -230,15 +233,16 @@ def main():
         words = speech(run.press(F1, "F1 in the lesson"))
         # Round again to the list of controls, past the explanation, the
         # exercises and the pick, and down it to the next one.
-        for _ in range(10):
+        for _ in range(12):
             if any(CONTROL_LIST in said for said in speech(run.press(TAB, "Tab"))):
                 break
         chosen = speech(run.press(DOWN, "Down in the list of controls"))
         said_all = " ".join(opened + places + row + words + chosen)
         run.check("lesson-parts",
                   all(name in said_all for name in
-                      (CONTROL_LIST, PLACE_LIST, ROW_FIELDS, STATEMENTS, GLOSSARY, SECOND_CONTROL)),
-                  "the lists, the row, the glossary and a control chosen: %s"
+                      (CONTROL_LIST, PLACE_LIST, TRACE, ROW_FIELDS, STATEMENTS, GLOSSARY,
+                       SECOND_CONTROL)),
+                  "the lists, the trace, the row, the glossary and a control chosen: %s"
                   % (opened + places + row + words + chosen))
     finally:
         if process is not None:

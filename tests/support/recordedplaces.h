@@ -3,6 +3,8 @@
 // The places the lessons give for the eleven window files, as recorded in
 // tests/data/lesson-places.txt, one a line:
 //   form8 Text1 key-filter form8.cpp:81 keepScoreCharacters
+//   form8 Command1 connection form8.cpp:72-73 on_Command1_clicked clicked
+// a connection ending with the signal it connects.
 // A change to a window file that moves its lines changes the record, and
 // the difference shows what a learner will see differently.
 
@@ -20,6 +22,7 @@ struct RecordedPlace
     int first = 0;
     int last = 0;
     QString function;
+    QString signal; // of a connection
 
     QList<int> lines() const
     {
@@ -45,6 +48,7 @@ inline QList<RecordedPlace> recordedPlaces(const QString &form)
         place.first = lines.section(u'-', 0, 0).toInt();
         place.last = lines.contains(u'-') ? lines.section(u'-', 1).toInt() : place.first;
         place.function = fields.value(4);
+        place.signal = fields.value(5);
         places << place;
     }
     return places;

@@ -1,0 +1,171 @@
+#include "tracepane.h"
+
+#include "hintinglist.h"
+#include "statictextdelegate.h"
+#include "statictextlabel.h"
+#include "traceline.h"
+
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+enum LineRole
+{
+    ControlRole = Qt::UserRole,
+    SignalRole,
+};
+
+const QString Timeout = QStringLiteral("timeout");
+
+} // namespace
+
+TracePane::TracePane(WindowReading reading, QWidget *parent)
+    : QWidget(parent), m_reading(std::move(reading))
+{
+    m_list = new HintingList(
+        QStringLiteral("ลองคลิกหรือพิมพ์ในหน้าต่างตัวอย่าง ตัวจัดการเหตุการณ์ที่ทำงานจะแสดงที่นี่"), this);
+    // A line wraps rather than lose what the handler changed at the edge.
+    m_list->setWordWrap(true);
+    m_list->setItemDelegate(new StaticTextDelegate(m_list));
+    m_list->setAccessibleName(QStringLiteral("เหตุการณ์"));
+    auto *heading = new StaticTextLabel(QStringLiteral("เหตุการณ์"), this);
+    heading->setBuddy(m_list);
+    m_pause = new QPushButton(QStringLiteral("หยุดชั่วคราว"), this);
+    m_pause->setCheckable(true);
+    m_clear = new QPushButton(QStringLiteral("ล้าง"), this);
+    m_clear->setAccessibleName(QStringLiteral("ล้างเหตุการณ์"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(heading);
+    top->addStretch();
+    top->addWidget(m_pause);
+    top->addWidget(m_clear);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addWidget(m_list, 1);
+    setTabOrder(m_list, m_pause);
+    setTabOrder(m_pause, m_clear);
+
+    m_showing = new QTimer(this);
+    m_showing->setSingleShot(true);
+    m_showing->setInterval(ShowMilliseconds);
+    connect(m_showing, &QTimer::timeout, this, [this] { flush(); });
+    connect(m_clear, &QPushButton::clicked, this, [this] { clear(); });
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { lineChosen(); });
+}
+
+TracePane::Shown TracePane::add(const HandlerRun &run)
+{
+    if (m_pause->isChecked())
+        return Shown::Not;
+    const QTime time = QTime::currentTime();
+    if (!m_showing->isActive())
+        m_showing->start();
+    if (!m_lines.isEmpty() && run.signal == Timeout && m_lines.last().run.signal == Timeout &&
+        m_lines.last().run.control == run.control) {
+        Line &last = m_lines.last();
+        ++last.count;
+        last.run = run;
+        last.time = time;
+        last.text.clear();
+        if (m_changedFrom < 0)
+            m_changedFrom = m_lines.size() - 1;
+        return Shown::Folded;
+    }
+    m_lines.append({run, time});
+    if (m_changedFrom < 0)
+        m_changedFrom = m_lines.size() - 1;
+    m_unsaid = qMin<qsizetype>(m_unsaid + 1, MostLines);
+    if (m_lines.size() > MostLines) {
+        m_lines.removeFirst();
+        ++m_dropped;
+        m_changedFrom = qMax<qsizetype>(0, m_changedFrom - 1);
+    }
+    return Shown::NewLine;
+}
+
+// The list's items follow the lines: those gone from the front go, the
+// ones changed since are written again, the new ones added.
+void TracePane::flush()
+{
+    m_showing->stop();
+    if (m_changedFrom < 0 && m_dropped == 0)
+        return;
+    QElapsedTimer showing;
+    showing.start();
+    const QScrollBar *scroll = m_list->verticalScrollBar();
+    // The newest line comes on view unless the learner has scrolled back.
+    const bool following = scroll->value() == scroll->maximum();
+    for (int gone = qMin(m_dropped, m_list->count()); gone > 0; --gone)
+        delete m_list->takeItem(0);
+    m_dropped = 0;
+    for (qsizetype i = qMax<qsizetype>(0, m_changedFrom); i < m_lines.size(); ++i) {
+        Line &line = m_lines[i];
+        QListWidgetItem *item = i < m_list->count() ? m_list->item(int(i)) : nullptr;
+        if (!item) {
+            item = new QListWidgetItem;
+            item->setData(ControlRole, line.run.control);
+            item->setData(SignalRole, line.run.signal);
+            m_list->addItem(item);
+        }
+        item->setText(shownText(line));
+    }
+    m_changedFrom = -1;
+    if (following && m_list->count() > 0)
+        m_list->scrollToItem(m_list->item(m_list->count() - 1));
+    QStringList said;
+    for (qsizetype i = m_lines.size() - m_unsaid; i < m_lines.size(); ++i)
+        said << text(m_lines[i]);
+    m_unsaid = 0;
+    if (m_shown && !m_lines.isEmpty())
+        m_shown(said, m_lines.last().run.control, m_lines.last().run.signal);
+    m_showing->setInterval(qMax<qint64>(ShowMilliseconds, showing.elapsed() * ShowingShare));
+}
+
+QString TracePane::lastLine() const
+{
+    return m_lines.isEmpty() ? QString() : text(m_lines.last());
+}
+
+const QString &TracePane::text(Line &line) const
+{
+    if (line.text.isEmpty())
+        line.text = traceLine(line.run, m_reading);
+    return line.text;
+}
+
+QString TracePane::shownText(Line &line) const
+{
+    QString shown =
+        line.time.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ") + text(line);
+    if (line.count > 1)
+        shown += QStringLiteral(" (%1 ครั้ง)").arg(line.count);
+    return shown;
+}
+
+void TracePane::clear()
+{
+    m_showing->stop();
+    m_lines.clear();
+    m_unsaid = 0;
+    m_dropped = 0;
+    m_changedFrom = -1;
+    m_list->clear();
+}
+
+void TracePane::lineChosen()
+{
+    const QList<QListWidgetItem *> chosen = m_list->selectedItems();
+    if (chosen.isEmpty() || !m_chosen)
+        return;
+    m_chosen(chosen.first()->data(ControlRole).toString(),
+             chosen.first()->data(SignalRole).toString());
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "handlerrun.h"
+#include "windowreading.h"
+
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// What the sample's handlers did while its lesson is open, a line for each
+// run as it ends, after the time it ended: the event, the handler and what
+// it did. A timer's ticks fold into one line that counts them, so that a
+// clock does not bury the rest. The lesson opens with it empty.
+//
+// A run is only noted as it ends; the list writes and shows what is new a
+// moment later, all at once, so that a sample's handler costs next to
+// nothing more with its lesson open however quickly they come.
+class TracePane : public QWidget
+{
+public:
+    TracePane(WindowReading reading, QWidget *parent);
+
+    // As many lines as a learner scrolls back through; older ones go.
+    static constexpr int MostLines = 200;
+    // Soon enough to be seen as the run's own; seldom enough that a flurry
+    // of runs lays the list out and paints it once. Showing takes at most
+    // a fiftieth of the time: a longer showing waits longer for the next.
+    static constexpr int ShowMilliseconds = 100;
+    static constexpr int ShowingShare = 50;
+
+    enum class Shown
+    {
+        Not,     // paused
+        Folded,  // a tick of the timer of the last line
+        NewLine, // a line of its own
+    };
+    Shown add(const HandlerRun &run);
+    // Shows at once what add() noted.
+    void flush();
+    // The last line's text, without its time and count: what a new line
+    // says to a screen reader.
+    QString lastLine() const;
+
+    QListWidget *list() const { return m_list; }
+    // Checked, it leaves out what runs until it is unchecked again.
+    QPushButton *pauseButton() const { return m_pause; }
+    QPushButton *clearButton() const { return m_clear; }
+
+    // Told the control and the signal of the line chosen in the list.
+    void onChosen(std::function<void(const QString &control, const QString &signal)> chosen)
+    {
+        m_chosen = std::move(chosen);
+    }
+    // Told, as the list shows them, the new lines' texts, and the control
+    // and signal of the last run.
+    void onShown(std::function<void(const QStringList &newLines, const QString &control,
+                                    const QString &signal)>
+                     shown)
+    {
+        m_shown = std::move(shown);
+    }
+
+private:
+    struct Line
+    {
+        HandlerRun run; // the last, for a timer's ticks
+        QTime time;
+        int count = 1;
+        QString text; // without the time and count; empty until written
+    };
+    const QString &text(Line &line) const;
+    QString shownText(Line &line) const;
+    void clear();
+    void lineChosen();
+
+    WindowReading m_reading;
+    QListWidget *m_list;
+    QPushButton *m_pause;
+    QPushButton *m_clear;
+    QTimer *m_showing;
+    mutable QList<Line> m_lines;  // what the list shows once it is flushed
+    int m_dropped = 0;            // lines gone from the front since the list last showed
+    qsizetype m_changedFrom = -1; // the first line the list shows out of date
+    qsizetype m_unsaid = 0;       // the last lines, new since then
+    std::function<void(const QString &, const QString &)> m_chosen;
+    std::function<void(const QStringList &, const QString &, const QString &)> m_shown;
+};
