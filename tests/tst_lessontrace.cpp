@@ -389,10 +389,12 @@ void TestLessonTrace::everyHandler()
     const QString shown = list->item(list->count() - 1)->text();
     QVERIFY2(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d  "_s).match(shown).hasMatch(),
              qPrintable(shown));
-    // Said once to a screen reader, from the lesson.
+    // Said once to a screen reader, from the lesson, last of the lines new
+    // since the trace last showed.
     auto *announcer = opened.lesson->findChild<Announcer *>();
     QVERIFY(announcer);
-    QCOMPARE(announcer->accessibleName(), line);
+    QVERIFY2(announcer->accessibleName().endsWith(line), qPrintable(announcer->accessibleName()));
+    QVERIFY(announcer->accessibleName().split(u'\n').size() <= TracePane::MostSaid);
 }
 
 void TestLessonTrace::timerTicksFoldIntoOneLine()
@@ -427,7 +429,8 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QVERIFY(list->item(1)->text().contains(u"คลิก Command5"_s));
     QVERIFY(list->item(2)->text().contains(u"ครบเวลา Timer1"_s));
     QVERIFY(!list->item(2)->text().contains(u"ครั้ง"_s));
-    QCOMPARE(said->accessibleName(), opened.trace()->lastLine());
+    QCOMPARE(said->accessibleName(), list->item(1)->text().section(u"  "_s, 1) + u'\n' +
+                                         opened.trace()->lastLine());
 }
 
 void TestLessonTrace::keepsTheLastLines_data()

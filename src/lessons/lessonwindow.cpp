@@ -426,13 +426,14 @@ void LessonWindow::traceRun(const HandlerRun &run)
     m_trace->add(run);
 }
 
-// What the trace shows is said once to a screen reader, a line at a time,
-// and the last handler flashes in the source.
+// What the trace shows is said once to a screen reader, the new lines in
+// one announcement, as a sample's results are, and the last handler flashes
+// in the source.
 void LessonWindow::traceShown(const QStringList &newLines, const QString &control,
                               const QString &signal)
 {
-    for (const QString &line : newLines)
-        m_host.announce(this, line);
+    if (!newLines.isEmpty())
+        m_host.announce(this, newLines.join(u'\n'));
     m_cppView->flashLines(linesOf(handlerPlaces(m_source.reading, control, signal)));
 }
 

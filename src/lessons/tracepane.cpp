@@ -83,7 +83,7 @@ TracePane::Shown TracePane::add(const HandlerRun &run)
     m_lines.append({run, time});
     if (m_changedFrom < 0)
         m_changedFrom = m_lines.size() - 1;
-    m_unsaid = qMin<qsizetype>(m_unsaid + 1, MostLines);
+    m_unsaid = qMin<qsizetype>(m_unsaid + 1, MostSaid);
     if (m_lines.size() > MostLines) {
         m_lines.removeFirst();
         ++m_dropped;
@@ -119,6 +119,9 @@ void TracePane::flush()
         item->setText(shownText(line));
     }
     m_changedFrom = -1;
+    // Laid out now rather than when the list next paints, so that the time
+    // the showing takes, which sets the wait for the next one, counts it.
+    m_list->doItemsLayout();
     if (following && m_list->count() > 0)
         m_list->scrollToItem(m_list->item(m_list->count() - 1));
     QStringList said;

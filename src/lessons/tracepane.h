@@ -27,6 +27,9 @@ public:
 
     // As many lines as a learner scrolls back through; older ones go.
     static constexpr int MostLines = 200;
+    // What a screen reader is told of the lines new since the last showing:
+    // the last few, as more would only keep it talking far behind.
+    static constexpr int MostSaid = 3;
     // Soon enough to be seen as the run's own; seldom enough that a flurry
     // of runs lays the list out and paints it once. Showing takes at most
     // a fiftieth of the time: a longer showing waits longer for the next.

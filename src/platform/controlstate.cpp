@@ -8,19 +8,26 @@
 
 namespace {
 
-QString textOf(const QWidget *widget)
+// By the control's kind, which says its class: a cast for each kind in
+// turn would cost more than the rest of the state.
+QString textOf(const BuiltControl &control)
 {
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *line = qobject_cast<const QLineEdit *>(widget))
-        return line->text();
-    if (auto *box = qobject_cast<const QPlainTextEdit *>(widget))
-        return box->toPlainText();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *combo = qobject_cast<const QComboBox *>(widget))
-        return combo->currentText();
-    return {};
+    switch (control.kind) {
+    case Kind::Label:
+        return static_cast<const QLabel *>(control.object)->text();
+    case Kind::TextBox:
+        if (auto *line = qobject_cast<const QLineEdit *>(control.object))
+            return line->text();
+        return static_cast<const QPlainTextEdit *>(control.object)->toPlainText();
+    case Kind::CommandButton:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        return static_cast<const QAbstractButton *>(control.object)->text();
+    case Kind::ComboBox:
+        return static_cast<const QComboBox *>(control.object)->currentText();
+    default:
+        return {};
+    }
 }
 
 QString boolText(bool value)
@@ -34,8 +41,9 @@ std::vector<ControlState> controlStates(const BuiltControls &controls)
 {
     std::vector<ControlState> states(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (auto *widget = qobject_cast<QWidget *>(controls[i].object))
-            states[i] = {textOf(widget), widget->font()};
+        if (controls[i].kind != Kind::Timer)
+            states[i] = {textOf(controls[i]),
+                         static_cast<const QWidget *>(controls[i].object)->font()};
     return states;
 }
 
@@ -44,15 +52,17 @@ QList<ControlChange> changedControls(const BuiltControls &controls,
 {
     QList<ControlChange> changes;
     for (std::size_t i = 0; i < controls.size() && i < before.size(); ++i) {
-        auto *widget = qobject_cast<QWidget *>(controls[i].object);
-        if (!widget)
+        if (controls[i].kind == Kind::Timer)
             continue;
         const QString &name = controls[i].name;
-        const QString text = textOf(widget);
+        const QString text = textOf(controls[i]);
         if (text != before[i].text)
             changes.append({name, QStringLiteral("text"), text});
-        const QFont &font = widget->font();
+        const QFont font = static_cast<const QWidget *>(controls[i].object)->font();
         const QFont &was = before[i].font;
+        // A font no one set again is the same font.
+        if (font.isCopyOf(was))
+            continue;
         if (font.bold() != was.bold())
             changes.append({name, QStringLiteral("font.bold"), boolText(font.bold())});
         if (font.italic() != was.italic())
