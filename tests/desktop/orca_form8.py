@@ -39,7 +39,7 @@ GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
 PROMPT = "กรอกคะแนน"
 GRADE = "Grade = A"
 HINT = "F1 หรือคลิกขวา: ดูบทเรียน."
-CHECKS = ["hint", "prompt", "grade", "refocus", "lesson", "lesson-parts"]
+CHECKS = ["hint", "prompt", "grade", "refocus", "lesson", "lesson-parts", "trace", "task"]
 
 SOURCE_VIEW = "ซอร์สโค้ด form8.cpp"
 CONTROL_LIST = "ตัวควบคุมในหน้าต่าง"
@@ -48,6 +48,9 @@ PLACE_LIST = "ส่วนของโค้ดที่เกี่ยวกั
 ROW_FIELDS = "ช่องของแถว"
 STATEMENTS = "คำสั่ง Qt ที่สร้างตัวควบคุมเดียวกัน"
 GLOSSARY = "คำศัพท์"
+# The trace's line for the press, and the exercise it does.
+TRACED = 'on_Command1_clicked'
+TICKED = "ทำแบบฝึกหัดแล้ว: พิมพ์คะแนนที่ได้ Grade = C"
 TRACE = "เหตุการณ์"
 TAB, BACKTAB, SPACE, F1, DOWN = 0xFF09, 0xFE20, 0x20, 0xFFBE, 0xFF54
 
@@ -244,6 +247,18 @@ def main():
                        SECOND_CONTROL)),
                   "the lists, the trace, the row, the glossary and a control chosen: %s"
                   % (opened + places + row + words + chosen))
+
+        # With the lesson in front, the grade window is used from the bus,
+        # as a learner beside it would click: 65 in the box, then the button.
+        Atspi.EditableText.set_text_contents(box, "65")
+        grade_button = next(node for node in descendants(form8)
+                            if node.get_role() == Atspi.Role.PUSH_BUTTON
+                            and node.get_name() == "คิดเกรด")
+        said = speech(run.after("press 'คิดเกรด' beside the lesson",
+                                lambda: Atspi.Action.do_action(grade_button, 0)))
+        run.check("trace", any(TRACED in heard for heard in said),
+                  "Orca said %s" % said)
+        run.check("task", any(TICKED in heard for heard in said), "Orca said %s" % said)
     finally:
         if process is not None:
             process.terminate()
