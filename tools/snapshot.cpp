@@ -85,7 +85,8 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
     for (const QString &action : actions)
         if (!act(sample, action))
             return 1;
-    QTest::qWait(100);
+    // Long enough for the trace to show what ran.
+    QTest::qWait(400);
 
     // Composed in device pixels, so that a picture at --scale 2 stays sharp.
     QImage left = sample->grab().toImage();
