@@ -113,12 +113,7 @@ Action fieldEdited(const char *control, const QString &field, const QString &tex
         for (QWidget *editor : lesson->rowPanel()->editor()->editors())
             if (auto *line = qobject_cast<QLineEdit *>(editor);
                 line && line->accessibleName() == field) {
-                line->setFocus();
-                line->selectAll();
-                if (text.isEmpty())
-                    QTest::keyClick(line, Qt::Key_Backspace);
-                else
-                    commitText(line, text);
+                retype(line, text);
                 return;
             }
         QFAIL(qPrintable(u"no field "_s + field));

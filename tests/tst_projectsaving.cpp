@@ -193,9 +193,7 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
         for (QWidget *editor : lesson->rowPanel()->editor()->editors())
             if (auto *line = qobject_cast<QLineEdit *>(editor);
                 line && line->accessibleName() == field) {
-                line->setFocus();
-                line->selectAll();
-                commitText(line, text);
+                retype(line, text);
             }
 
     // The folder is typed into the dialog; the box that says it is written

@@ -67,16 +67,7 @@ struct Trial
         return lesson->rowPanel()->editor()->problemOf(editor);
     }
     // Replaces the field's text at once, as an input method commits it.
-    void type(const QString &name, const QString &text) const
-    {
-        QLineEdit *line = editor(name);
-        line->setFocus();
-        line->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(line, Qt::Key_Backspace);
-        else
-            commitText(line, text);
-    }
+    void type(const QString &name, const QString &text) const { retype(editor(name), text); }
     // The text of the row's lines as the lesson's source view shows them.
     QString rowText(const QString &control) const
     {

@@ -1,5 +1,8 @@
 #include "rowcolours.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 #include <QGuiApplication>
 
 std::optional<QPalette::ColorRole> systemColourRole(Colour colour)
@@ -23,4 +26,14 @@ QColor drawnColour(Colour colour)
         return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     const std::optional<QPalette::ColorRole> role = systemColourRole(colour);
     return role ? QGuiApplication::palette().color(*role) : QColor();
+}
+
+QIcon swatch(const QColor &colour, int size)
+{
+    QPixmap square(size, size);
+    square.fill(colour);
+    QPainter painter(&square);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(0, 0, size - 1, size - 1);
+    return QIcon(square);
 }

@@ -3,6 +3,7 @@
 #include "layout.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QPalette>
 
 #include <optional>
@@ -24,3 +25,6 @@ std::optional<QPalette::ColorRole> systemColourRole(Colour colour);
 // application palette's colour of a system colour's role; an invalid colour
 // for a system colour the layouts do not use.
 QColor drawnColour(Colour colour);
+
+// A colour's swatch, size pixels square: a square of it in a thin frame.
+QIcon swatch(const QColor &colour, int size);

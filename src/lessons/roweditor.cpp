@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -104,16 +103,6 @@ bool applies(EditedField field, const DecodedRow &row)
         return kind == Kind::ComboBox || kind == Kind::ListBox;
     }
     return false;
-}
-
-QIcon swatch(const QColor &colour, int size)
-{
-    QPixmap square(size, size);
-    square.fill(colour);
-    QPainter painter(&square);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(0, 0, size - 1, size - 1);
-    return QIcon(square);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "rowpanel.h"
 
 #include "lessonfonts.h"
+#include "rowcolours.h"
 #include "rowdescription.h"
 #include "roweditor.h"
 #include "rowstatements.h"
@@ -9,27 +10,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// A colour's swatch: a square of it in a thin frame.
-QIcon swatch(const QColor &colour, int size)
-{
-    QPixmap square(size, size);
-    square.fill(colour);
-    QPainter painter(&square);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(0, 0, size - 1, size - 1);
-    return QIcon(square);
-}
-
-} // namespace
 
 RowPanel::RowPanel(QWidget *parent) : QWidget(parent)
 {

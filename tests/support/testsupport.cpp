@@ -210,6 +210,16 @@ void commitText(QWidget *widget, const QString &text)
     QCoreApplication::sendEvent(widget, &event);
 }
 
+void retype(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        commitText(box, text);
+}
+
 void clickCheckable(QAbstractButton *button)
 {
     QStyleOptionButton option;

@@ -157,6 +157,9 @@ bool programEndsAfter(const std::function<void()> &action);
 void typeText(QWidget *widget, const QString &text);
 // Commits the text whole, as an input method does.
 void commitText(QWidget *widget, const QString &text);
+// Replaces the box's text as a learner does: focused, all selected, then
+// the new text committed, or Backspace for none.
+void retype(QLineEdit *box, const QString &text);
 // Clicks a check box or option button on its indicator and caption.
 void clickCheckable(QAbstractButton *button);
 // Clicks a button with the left mouse button.
