@@ -32,9 +32,9 @@ public:
     static constexpr int MostSaid = 3;
     // Soon enough to be seen as the run's own; seldom enough that a flurry
     // of runs lays the list out and paints it once. Showing takes at most
-    // a fiftieth of the time: a longer showing waits longer for the next.
+    // a hundredth of the time: a longer showing waits longer for the next.
     static constexpr int ShowMilliseconds = 100;
-    static constexpr int ShowingShare = 50;
+    static constexpr int ShowingShare = 100;
 
     enum class Shown
     {
