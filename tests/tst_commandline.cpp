@@ -192,11 +192,13 @@ void CommandLineTest::opensTheLessonAskedFor()
         *forms);
     QVERIFY(forms->window(u"Form_menu"_s));
     QVERIFY(forms->window(u"form8"_s));
-    QTRY_VERIFY(std::any_of(QApplication::topLevelWidgets().cbegin(),
-                            QApplication::topLevelWidgets().cend(), [](QWidget *window) {
-                                return window->isVisible() &&
-                                       window->windowTitle() == lessonTitle(u"form8"_s);
-                            }));
+    const auto lessonShown = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [](QWidget *window) {
+            return window->isVisible() && window->windowTitle() == lessonTitle(u"form8"_s);
+        });
+    };
+    QTRY_VERIFY(lessonShown());
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -362,7 +362,8 @@ void TestRowEditing::closedSampleForgetsTheEdits()
     QPointer<Form> sample = trial.sample;
     FormRegistry::current().close(u"form8"_s);
     QTRY_VERIFY(!sample);
-    QCOMPARE(trial.rowText(u"Text1"_s), original);
+    // Forgotten once the window is gone, as the event loop next runs.
+    QTRY_COMPARE(trial.rowText(u"Text1"_s), original);
     QVERIFY(trial.marked().isEmpty());
     QCOMPARE(trial.editor(u"กว้าง (ทวิป)"_s)->text(), u"1575");
     Form *again = openForm(u"form8"_s);

@@ -132,7 +132,10 @@ QWidget *RowPanel::sampleControl(bool open)
     // one that ends is forgotten with it.
     if (m_watched != window) {
         m_watched = window;
-        connect(window, &QObject::destroyed, this, [this] { forgetEdits(); });
+        // Once it is gone: while it is being destroyed, what asks the host
+        // for it would meet half a window.
+        connect(
+            window, &QObject::destroyed, this, [this] { forgetEdits(); }, Qt::QueuedConnection);
     }
     return m_host->control(m_form, m_row.control);
 }
