@@ -318,7 +318,9 @@ void TestLessonExercises::doingTheTaskTicksIt()
     list = lesson->exerciseList()->list();
     doing(sample, lesson);
     QTRY_COMPARE(list->item(exercise)->checkState(), Qt::Checked);
-    QCOMPARE(announced(lesson), u"ทำแบบฝึกหัดแล้ว: "_s + list->item(exercise)->text());
+    // Said at once, or with the line of the run that did it.
+    QTRY_VERIFY2(announced(lesson).endsWith(u"ทำแบบฝึกหัดแล้ว: "_s + list->item(exercise)->text()),
+                 qPrintable(announced(lesson)));
 }
 
 void TestLessonExercises::restartClearsAndReopeningKeeps()

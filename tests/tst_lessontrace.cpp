@@ -393,8 +393,11 @@ void TestLessonTrace::everyHandler()
     // since the trace last showed.
     auto *announcer = opened.lesson->findChild<Announcer *>();
     QVERIFY(announcer);
-    QVERIFY2(announcer->accessibleName().endsWith(line), qPrintable(announcer->accessibleName()));
-    QVERIFY(announcer->accessibleName().split(u'\n').size() <= TracePane::MostSaid);
+    // An exercise the run did is said after the lines.
+    QStringList said = announcer->accessibleName().split(u'\n');
+    said.removeIf([](const QString &one) { return one.startsWith(u"ทำแบบฝึกหัดแล้ว: "_s); });
+    QVERIFY2(!said.isEmpty() && said.last() == line, qPrintable(announcer->accessibleName()));
+    QVERIFY(said.size() <= TracePane::MostSaid);
 }
 
 void TestLessonTrace::timerTicksFoldIntoOneLine()
@@ -429,8 +432,8 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QVERIFY(list->item(1)->text().contains(u"คลิก Command5"_s));
     QVERIFY(list->item(2)->text().contains(u"ครบเวลา Timer1"_s));
     QVERIFY(!list->item(2)->text().contains(u"ครั้ง"_s));
-    QCOMPARE(said->accessibleName(), list->item(1)->text().section(u"  "_s, 1) + u'\n' +
-                                         opened.trace()->lastLine());
+    QCOMPARE(said->accessibleName(),
+             list->item(1)->text().section(u"  "_s, 1) + u'\n' + opened.trace()->lastLine());
 }
 
 void TestLessonTrace::keepsTheLastLines_data()

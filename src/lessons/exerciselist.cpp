@@ -144,7 +144,11 @@ void ExerciseList::recheck()
 void ExerciseList::showDone(int index)
 {
     m_list->item(index)->setCheckState(Qt::Checked);
-    m_host.announce(window(), DoneSaying + m_exercises[index].task);
+    const QString text = DoneSaying + m_exercises[index].task;
+    if (said)
+        said(text);
+    else
+        m_host.announce(window(), text);
 }
 
 void ExerciseList::restart()

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <functional>
+
 class LessonHost;
 class QListWidget;
 class QPushButton;
@@ -33,6 +35,9 @@ public:
     // changed from the lesson.
     void recheck();
     void restart();
+
+    // Where a task done is said; through the host when unset.
+    std::function<void(const QString &)> said;
 
 private:
     bool holds(const ExerciseCondition &condition) const;

@@ -277,6 +277,7 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_explanationArea->setAccessibleDescription(m_source.explanation);
     // The exercises beside it, each ticked once done.
     m_exercises = new ExerciseList(m_source.form, m_source.exercises, m_host, this);
+    m_exercises->said = [this](const QString &text) { say(text); };
     m_exercises->setVisible(!m_source.exercises.isEmpty());
     auto *top = new QSplitter(this);
     top->addWidget(m_explanationArea);
@@ -403,11 +404,22 @@ LessonWindow::~LessonWindow()
     m_host.watchHandlers(m_source.form, nullptr);
 }
 
-// What the sample's handlers did, as each ends.
+// What the sample's handlers did, as each ends. An exercise the run did is
+// said with the run's line, once the trace shows it: two announcements a
+// moment apart would cut each other off.
 void LessonWindow::handlerRan(const HandlerRun &run)
 {
-    traceRun(run);
+    m_sayingWithTrace = m_trace->add(run) != TracePane::Shown::Not;
     m_exercises->noteRun(run);
+    m_sayingWithTrace = false;
+}
+
+void LessonWindow::say(const QString &text)
+{
+    if (m_sayingWithTrace)
+        m_sayWithTrace << text;
+    else
+        m_host.announce(this, text);
 }
 
 // The control clicked on the sample is chosen as if from the list, and the
@@ -421,19 +433,15 @@ void LessonWindow::pickChosen(const QString &control)
     bringToFront(this);
 }
 
-void LessonWindow::traceRun(const HandlerRun &run)
-{
-    m_trace->add(run);
-}
-
 // What the trace shows is said once to a screen reader, the new lines in
 // one announcement, as a sample's results are, and the last handler flashes
 // in the source.
 void LessonWindow::traceShown(const QStringList &newLines, const QString &control,
                               const QString &signal)
 {
-    if (!newLines.isEmpty())
-        m_host.announce(this, newLines.join(u'\n'));
+    const QStringList said = newLines + std::exchange(m_sayWithTrace, {});
+    if (!said.isEmpty())
+        m_host.announce(this, said.join(u'\n'));
     m_cppView->flashLines(linesOf(handlerPlaces(m_source.reading, control, signal)));
 }
 

@@ -87,7 +87,9 @@ protected:
 
 private:
     void handlerRan(const HandlerRun &run) override;
-    void traceRun(const HandlerRun &run);
+    // Tells a screen reader, with the trace's next lines while a run is
+    // being noted.
+    void say(const QString &text);
     void traceShown(const QStringList &newLines, const QString &control, const QString &signal);
     // The handler of a line of the trace, on view and marked with the
     // functions it calls.
@@ -144,6 +146,8 @@ private:
     };
     QHash<QString, EditedRow> m_editedRows; // by control
     QPushButton *m_saveButton;
+    bool m_sayingWithTrace = false;
+    QStringList m_sayWithTrace; // said with the trace's next lines
     int m_chosen = -1;
     bool m_marking = false;
 };
