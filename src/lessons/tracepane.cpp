@@ -5,6 +5,7 @@
 #include "statictextlabel.h"
 #include "traceline.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -66,7 +67,9 @@ TracePane::Shown TracePane::add(const HandlerRun &run)
 {
     if (m_pause->isChecked())
         return Shown::Not;
-    const QTime time = QTime::currentTime();
+    // The local time is worked out only for the lines shown: the C
+    // library reads the time zone's file for each local time it gives.
+    const qint64 time = QDateTime::currentMSecsSinceEpoch();
     if (!m_showing->isActive())
         m_showing->start();
     if (!m_lines.isEmpty() && run.signal == Timeout && m_lines.last().run.signal == Timeout &&
@@ -148,7 +151,8 @@ const QString &TracePane::text(Line &line) const
 QString TracePane::shownText(Line &line) const
 {
     QString shown =
-        line.time.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ") + text(line);
+        QDateTime::fromMSecsSinceEpoch(line.time).time().toString(QStringLiteral("hh:mm:ss")) +
+        QStringLiteral("  ") + text(line);
     if (line.count > 1)
         shown += QStringLiteral(" (%1 ครั้ง)").arg(line.count);
     return shown;

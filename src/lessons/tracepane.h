@@ -3,7 +3,6 @@
 #include "handlerrun.h"
 #include "windowreading.h"
 
-#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -72,7 +71,7 @@ private:
     struct Line
     {
         HandlerRun run; // the last, for a timer's ticks
-        QTime time;
+        qint64 time;    // when it ran, in milliseconds since the epoch
         int count = 1;
         QString text; // without the time and count; empty until written
     };
