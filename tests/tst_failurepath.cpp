@@ -22,6 +22,20 @@ const Layout layoutTable = {
 // The operation its button runs, between writing "ก่อน" and "หลัง".
 std::function<void()> operation;
 
+// What a watcher of the window's handlers is told, as text.
+class RunRecorder final : public HandlerWatcher
+{
+public:
+    QStringList changes;
+    QString failure;
+    void handlerRan(const HandlerRun &run) override
+    {
+        for (const ControlChange &change : run.changes)
+            changes << change.control + u' ' + change.property + u'=' + change.value;
+        failure = run.failure;
+    }
+};
+
 class FailingForm : public Form
 {
 public:
@@ -71,6 +85,8 @@ private slots:
     void failureIsReportedAndTheProgramCarriesOn_data();
     void failureIsReportedAndTheProgramCarriesOn();
     void toolkitFailureIsReported();
+    void watcherIsToldWhatTheRunDid_data();
+    void watcherIsToldWhatTheRunDid();
 
 private:
     std::unique_ptr<FormRegistry> m_forms;
@@ -139,6 +155,47 @@ void TestFailurePath::toolkitFailureIsReported()
     QCOMPARE(boxes.first().icon, QMessageBox::Critical);
     QVERIFY(boxes.first().text.startsWith(u"หน้าต่างทำงานผิดพลาด"));
     QVERIFY(form->isVisible());
+}
+
+void TestFailurePath::watcherIsToldWhatTheRunDid_data()
+{
+    QTest::addColumn<std::function<void()>>("operating");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("a text written")
+        << std::function<void()>([] {}) << QStringList{u"Label1 text=หลัง"_s} << QString();
+    // Set in pixels, as the tables' fonts are: 24 pixels are 18 points.
+    QTest::newRow("a font set in pixels")
+        << std::function<void()>([] {
+               auto *label = qobject_cast<QLabel *>(
+                   FormRegistry::current().window(u"failing"_s)->tableControl(u"Label1"_s));
+               QFont font = label->font();
+               font.setPixelSize(24);
+               font.setBold(true);
+               label->setFont(font);
+           })
+        << QStringList{u"Label1 text=หลัง"_s, u"Label1 font.bold=true"_s,
+                       u"Label1 font.pointSize=18"_s}
+        << QString();
+    QTest::newRow("a failure, after its first write")
+        << std::function<void()>([] { Divide(5, 0); }) << QStringList{u"Label1 text=ก่อน"_s}
+        << u"หารด้วยศูนย์ไม่ได้"_s;
+}
+
+void TestFailurePath::watcherIsToldWhatTheRunDid()
+{
+    QFETCH(std::function<void()>, operating);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, failure);
+    operation = operating;
+    RunRecorder recorder;
+    Form::watchHandlers(u"failing"_s, &recorder);
+    Form *form = openForm("failing");
+    dismissBoxes([&] { click(control<QPushButton>(form, "Command1")); });
+    Form::watchHandlers(u"failing"_s, nullptr);
+    QCOMPARE(recorder.changes, changes);
+    QCOMPARE(recorder.failure, failure);
 }
 
 QTEST_MAIN(TestFailurePath)

@@ -30,6 +30,13 @@ QString textOf(const BuiltControl &control)
     }
 }
 
+// The tables' fonts are set in pixels at 96 dots per inch, where a point
+// is 96/72 pixels; a font set in points has no pixel size.
+qreal points(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96 : font.pointSizeF();
+}
+
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -67,9 +74,8 @@ QList<ControlChange> changedControls(const BuiltControls &controls,
             changes.append({name, QStringLiteral("font.bold"), boolText(font.bold())});
         if (font.italic() != was.italic())
             changes.append({name, QStringLiteral("font.italic"), boolText(font.italic())});
-        if (font.pointSizeF() != was.pointSizeF())
-            changes.append(
-                {name, QStringLiteral("font.pointSize"), QString::number(font.pointSizeF())});
+        if (points(font) != points(was))
+            changes.append({name, QStringLiteral("font.pointSize"), QString::number(points(font))});
     }
     return changes;
 }
