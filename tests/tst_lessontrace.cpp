@@ -227,7 +227,7 @@ void TestLessonTrace::line_data()
     QTest::newRow("a font's size")
         << u"form4"_s
         << with(clicked(u"form4"_s, u"Check1"_s), {}, {{u"Label1"_s, u"font.pointSize"_s, u"14"_s}})
-        << uR"(คลิก Check1 → on_Check1_clicked (บรรทัด 46) → Label1 ขนาดตัวอักษร = 14 พอยต์)"_s;
+        << uR"(คลิก Check1 → on_Check1_clicked (บรรทัด 46) → Label1 ขนาดฟอนต์ = 14 พอยต์)"_s;
     QTest::newRow("a character the filter keeps")
         << u"form8"_s << typed(u"form8"_s, u"Text1"_s, u'8', false)
         << uR"(พิมพ์ "8" ลงใน Text1 → keepScoreCharacters (บรรทัด 112))"_s;

@@ -70,7 +70,7 @@ QString changeText(const ControlChange &change)
     if (change.property == u"font.italic")
         return control + QStringLiteral(" ตัวเอียง = ") + yesNo(change.value);
     if (change.property == u"font.pointSize")
-        return control + QStringLiteral(" ขนาดตัวอักษร = %1 พอยต์").arg(change.value);
+        return control + QStringLiteral(" ขนาดฟอนต์ = %1 พอยต์").arg(change.value);
     return QStringLiteral("%1 %2 = %3").arg(control, change.property, quotedText(change.value));
 }
 
