@@ -12,13 +12,18 @@
 
 int main(int argc, char *argv[])
 {
-    FormRegistry forms;
-    addForms(forms);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // What it prints needs no display.
-    const StartRequest request = readCommandLine(arguments, sampleNames(forms));
+    // What it prints needs no display. The forms are named by a registry of
+    // their own, gone before the application is made: the windows' registry
+    // must go before the application does.
+    StartRequest request;
+    {
+        FormRegistry named;
+        addForms(named);
+        request = readCommandLine(arguments, sampleNames(named));
+    }
     if (request.action == StartRequest::Action::Save) {
         QString message;
         const int status = saveProjectOf(request.save, request.folder, &message);
@@ -41,6 +46,8 @@ int main(int argc, char *argv[])
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.thai_samples.ThaiSamples"));
 
+    FormRegistry forms;
+    addForms(forms);
     try {
         setUpToolkit();
         openRequested(request, forms);
