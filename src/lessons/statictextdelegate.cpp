@@ -19,22 +19,24 @@ const QStaticText &StaticTextDelegate::laidOut(const QString &text, const QFont 
                                                int width) const
 {
     useFont(font);
-    auto found = m_texts.find({text, width});
-    if (found == m_texts.end()) {
-        // A list whose entries keep coming, as the trace's do, would keep
-        // every text it ever showed; the lists that stay as they are hold
-        // far fewer.
-        if (m_texts.size() >= MostTexts)
-            m_texts.clear();
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        if (width >= 0)
-            laid.setTextWidth(width);
-        laid.prepare(QTransform(), font);
-        found = m_texts.insert({text, width}, laid);
-    }
-    return *found;
+    const std::pair<QString, int> key{text, width};
+    auto found = m_texts.find(key);
+    if (found != m_texts.end())
+        return *found;
+    // A list whose entries keep coming, as the trace's do, would keep every
+    // text it ever showed; the lists that stay as they are hold far fewer.
+    if (m_texts.size() >= MostTexts)
+        m_olderTexts = std::exchange(m_texts, {});
+    const auto older = m_olderTexts.constFind(key);
+    if (older != m_olderTexts.cend())
+        return *m_texts.insert(key, *older);
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    if (width >= 0)
+        laid.setTextWidth(width);
+    laid.prepare(QTransform(), font);
+    return *m_texts.insert(key, laid);
 }
 
 // What was laid out in another font, and measured for it, is forgotten.
@@ -43,6 +45,7 @@ void StaticTextDelegate::useFont(const QFont &font) const
     if (font == m_font)
         return;
     m_texts.clear();
+    m_olderTexts.clear();
     m_font = font;
     m_padding = -1;
 }

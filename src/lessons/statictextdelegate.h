@@ -29,8 +29,13 @@ private:
     void useFont(const QFont &font) const;
     static int textMargin(const QWidget *widget);
 
+    // Two generations: when the newer is full it becomes the older, and a
+    // text still shown moves back from there, so that a list whose entries
+    // keep coming never lays out again all those it shows at once.
     static constexpr qsizetype MostTexts = 1000;
-    mutable QHash<std::pair<QString, int>, QStaticText> m_texts;
+    using Texts = QHash<std::pair<QString, int>, QStaticText>;
+    mutable Texts m_texts;
+    mutable Texts m_olderTexts;
     mutable QFont m_font;
     mutable int m_padding = -1; // what the style adds to a line's height
 };

@@ -67,28 +67,27 @@ TracePane::Shown TracePane::add(const HandlerRun &run)
 {
     if (m_pause->isChecked())
         return Shown::Not;
-    // The local time is worked out only for the lines shown: the C
-    // library reads the time zone's file for each local time it gives.
+    // Noted in UTC: the showing works out the local time.
     const qint64 time = QDateTime::currentMSecsSinceEpoch();
     if (!m_showing->isActive())
         m_showing->start();
-    if (!m_lines.isEmpty() && run.signal == Timeout && m_lines.last().run.signal == Timeout &&
-        m_lines.last().run.control == run.control) {
-        Line &last = m_lines.last();
+    if (!m_lines.empty() && run.signal == Timeout && m_lines.back().run.signal == Timeout &&
+        m_lines.back().run.control == run.control) {
+        Line &last = m_lines.back();
         ++last.count;
         last.run = run;
         last.time = time;
         last.text.clear();
         if (m_changedFrom < 0)
-            m_changedFrom = m_lines.size() - 1;
+            m_changedFrom = lineCount() - 1;
         return Shown::Folded;
     }
-    m_lines.append({run, time});
+    m_lines.push_back({run, time});
     if (m_changedFrom < 0)
-        m_changedFrom = m_lines.size() - 1;
+        m_changedFrom = lineCount() - 1;
     m_unsaid = qMin<qsizetype>(m_unsaid + 1, MostSaid);
-    if (m_lines.size() > MostLines) {
-        m_lines.removeFirst();
+    if (lineCount() > MostLines) {
+        m_lines.pop_front();
         ++m_dropped;
         m_changedFrom = qMax<qsizetype>(0, m_changedFrom - 1);
     }
@@ -110,8 +109,11 @@ void TracePane::flush()
     for (int gone = qMin(m_dropped, m_list->count()); gone > 0; --gone)
         delete m_list->takeItem(0);
     m_dropped = 0;
-    for (qsizetype i = qMax<qsizetype>(0, m_changedFrom); i < m_lines.size(); ++i) {
-        Line &line = m_lines[i];
+    // The local time is worked out once a showing, as its offset from UTC:
+    // the C library reads the time zone's file for each local time it gives.
+    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    for (qsizetype i = qMax<qsizetype>(0, m_changedFrom); i < lineCount(); ++i) {
+        Line &line = m_lines[std::size_t(i)];
         QListWidgetItem *item = i < m_list->count() ? m_list->item(int(i)) : nullptr;
         if (!item) {
             item = new QListWidgetItem;
@@ -119,7 +121,7 @@ void TracePane::flush()
             item->setData(SignalRole, line.run.signal);
             m_list->addItem(item);
         }
-        item->setText(shownText(line));
+        item->setText(shownText(line, offset));
     }
     m_changedFrom = -1;
     // Laid out now rather than when the list next paints, so that the time
@@ -128,17 +130,19 @@ void TracePane::flush()
     if (following && m_list->count() > 0)
         m_list->scrollToItem(m_list->item(m_list->count() - 1));
     QStringList said;
-    for (qsizetype i = m_lines.size() - m_unsaid; i < m_lines.size(); ++i)
-        said << text(m_lines[i]);
+    for (qsizetype i = lineCount() - m_unsaid; i < lineCount(); ++i)
+        said << text(m_lines[std::size_t(i)]);
     m_unsaid = 0;
-    if (m_shown && !m_lines.isEmpty())
-        m_shown(said, m_lines.last().run.control, m_lines.last().run.signal);
-    m_showing->setInterval(qMax<qint64>(ShowMilliseconds, showing.elapsed() * ShowingShare));
+    if (m_shown && !m_lines.empty())
+        m_shown(said, m_lines.back().run.control, m_lines.back().run.signal);
+    // In nanoseconds: a showing of 1.9 ms counted as 1 had waited too little.
+    m_showing->setInterval(
+        int(qMax<qint64>(ShowMilliseconds, showing.nsecsElapsed() * ShowingShare / 1'000'000)));
 }
 
 QString TracePane::lastLine() const
 {
-    return m_lines.isEmpty() ? QString() : text(m_lines.last());
+    return m_lines.empty() ? QString() : text(m_lines.back());
 }
 
 const QString &TracePane::text(Line &line) const
@@ -148,11 +152,13 @@ const QString &TracePane::text(Line &line) const
     return line.text;
 }
 
-QString TracePane::shownText(Line &line) const
+QString TracePane::shownText(Line &line, int offsetFromUtc) const
 {
-    QString shown =
-        QDateTime::fromMSecsSinceEpoch(line.time).time().toString(QStringLiteral("hh:mm:ss")) +
-        QStringLiteral("  ") + text(line);
+    constexpr qint64 Day = 24 * 60 * 60 * 1000;
+    const qint64 local = line.time + offsetFromUtc * qint64(1000);
+    QString shown = QTime::fromMSecsSinceStartOfDay(int((local % Day + Day) % Day))
+                        .toString(QStringLiteral("hh:mm:ss")) +
+                    QStringLiteral("  ") + text(line);
     if (line.count > 1)
         shown += QStringLiteral(" (%1 ครั้ง)").arg(line.count);
     return shown;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 
 class QListWidget;
@@ -31,9 +32,10 @@ public:
     static constexpr int MostSaid = 3;
     // Soon enough to be seen as the run's own; seldom enough that a flurry
     // of runs lays the list out and paints it once. Showing takes at most
-    // a hundredth of the time: a longer showing waits longer for the next.
+    // a two-hundredth of the time: a longer showing waits longer for the
+    // next.
     static constexpr int ShowMilliseconds = 100;
-    static constexpr int ShowingShare = 100;
+    static constexpr int ShowingShare = 200;
 
     enum class Shown
     {
@@ -76,16 +78,19 @@ private:
         QString text; // without the time and count; empty until written
     };
     const QString &text(Line &line) const;
-    QString shownText(Line &line) const;
+    // With the time as it is offsetFromUtc seconds east of UTC.
+    QString shownText(Line &line, int offsetFromUtc) const;
     void clear();
     void lineChosen();
+    qsizetype lineCount() const { return qsizetype(m_lines.size()); }
 
     WindowReading m_reading;
     QListWidget *m_list;
     QPushButton *m_pause;
     QPushButton *m_clear;
     QTimer *m_showing;
-    mutable QList<Line> m_lines;  // what the list shows once it is flushed
+    // What the list shows once it is flushed; the oldest go from the front.
+    mutable std::deque<Line> m_lines;
     int m_dropped = 0;            // lines gone from the front since the list last showed
     qsizetype m_changedFrom = -1; // the first line the list shows out of date
     qsizetype m_unsaid = 0;       // the last lines, new since then
