@@ -117,10 +117,13 @@ void CodeView::flashLines(QList<int> lines)
         connect(m_flashTimer, &QTimer::timeout, this,
                 [this] { repaintOnView(std::exchange(m_flashed, {})); });
     }
-    // The lines flashed before lose it, whether or not they flash again.
-    repaintOnView(m_flashed);
-    m_flashed = lines;
-    repaintOnView(m_flashed);
+    // The lines flashed before lose it, unless they flash again: a handler
+    // run again and again keeps its mark, and is not painted each time.
+    if (lines != m_flashed || !m_flashTimer->isActive()) {
+        repaintOnView(m_flashed);
+        m_flashed = lines;
+        repaintOnView(m_flashed);
+    }
     m_flashTimer->start();
 }
 

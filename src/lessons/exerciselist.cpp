@@ -12,11 +12,6 @@
 
 namespace {
 
-QString changeKey(const QString &control, const QString &property)
-{
-    return control + u' ' + property;
-}
-
 // A property by its Qt name, a part of the font by font.bold and the like.
 QString liveValue(const QObject *object, const QString &property)
 {
@@ -71,7 +66,8 @@ ExerciseList::ExerciseList(const QString &form, QList<Exercise> exercises, const
         // Not user-checkable: only doing the task ticks it, but the check
         // state is there for the eye and for screen readers alike.
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(done.contains(exercise.task) ? Qt::Checked : Qt::Unchecked);
+        m_done << done.contains(exercise.task);
+        item->setCheckState(m_done.last() ? Qt::Checked : Qt::Unchecked);
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -84,14 +80,13 @@ ExerciseList::ExerciseList(const QString &form, QList<Exercise> exercises, const
 
 bool ExerciseList::isDone(int index) const
 {
-    const QListWidgetItem *item = m_list->item(index);
-    return item && item->checkState() == Qt::Checked;
+    return index >= 0 && index < m_done.size() && m_done[index];
 }
 
 void ExerciseList::noteRun(const HandlerRun &run)
 {
     for (const ControlChange &change : run.changes)
-        m_left.insert(changeKey(change.control, change.property), change.value);
+        m_left.insert({change.control, change.property}, change.value);
     for (const PlatformCall &call : run.calls)
         if (!m_calls.contains(call))
             m_calls << call;
@@ -108,7 +103,7 @@ bool ExerciseList::holds(const ExerciseCondition &condition) const
 {
     switch (condition.kind) {
     case ConditionKind::LeftByHandler: {
-        const auto left = m_left.constFind(changeKey(condition.control, condition.property));
+        const auto left = m_left.constFind({condition.control, condition.property});
         return left != m_left.cend() && matches(*left, condition);
     }
     case ConditionKind::Live: {
@@ -127,7 +122,6 @@ bool ExerciseList::holds(const ExerciseCondition &condition) const
 
 void ExerciseList::recheck()
 {
-    QSet<QString> &done = doneExercises(m_form);
     for (int i = 0; i < m_exercises.size(); ++i) {
         const Exercise &exercise = m_exercises[i];
         if (isDone(i) || !exercise.fault.isEmpty() || exercise.conditions.isEmpty())
@@ -136,13 +130,14 @@ void ExerciseList::recheck()
                                      [this](const ExerciseCondition &c) { return holds(c); });
         if (!met)
             continue;
-        done.insert(exercise.task);
+        doneExercises(m_form).insert(exercise.task);
         showDone(i);
     }
 }
 
 void ExerciseList::showDone(int index)
 {
+    m_done[index] = true;
     m_list->item(index)->setCheckState(Qt::Checked);
     const QString text = DoneSaying + m_exercises[index].task;
     if (said)
@@ -157,6 +152,7 @@ void ExerciseList::restart()
     m_left.clear();
     m_chosen.clear();
     m_calls.clear();
+    m_done.fill(false);
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setCheckState(Qt::Unchecked);
 }

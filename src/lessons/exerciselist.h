@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class LessonHost;
 class QListWidget;
@@ -45,11 +46,12 @@ private:
 
     QString m_form;
     QList<Exercise> m_exercises;
+    QList<bool> m_done; // as the list's check marks show, read without them
     const LessonHost &m_host;
     QListWidget *m_list;
     QPushButton *m_restart;
     // By control and property, what the last handler run that changed it left.
-    QHash<QString, QString> m_left;
+    QHash<std::pair<QString, QString>, QString> m_left;
     QSet<QString> m_chosen;
     QList<PlatformCall> m_calls; // every call a handler made, once each
 };

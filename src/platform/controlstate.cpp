@@ -46,11 +46,14 @@ QString boolText(bool value)
 
 std::vector<ControlState> controlStates(const BuiltControls &controls)
 {
-    std::vector<ControlState> states(controls.size());
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].kind != Kind::Timer)
-            states[i] = {textOf(controls[i]),
-                         static_cast<const QWidget *>(controls[i].object)->font()};
+    std::vector<ControlState> states;
+    states.reserve(controls.size());
+    for (const BuiltControl &control : controls)
+        if (control.kind == Kind::Timer)
+            states.emplace_back();
+        else
+            states.push_back(
+                {textOf(control), static_cast<const QWidget *>(control.object)->font()});
     return states;
 }
 
@@ -65,7 +68,7 @@ QList<ControlChange> changedControls(const BuiltControls &controls,
         const QString text = textOf(controls[i]);
         if (text != before[i].text)
             changes.append({name, QStringLiteral("text"), text});
-        const QFont font = static_cast<const QWidget *>(controls[i].object)->font();
+        const QFont &font = static_cast<const QWidget *>(controls[i].object)->font();
         const QFont &was = before[i].font;
         // A font no one set again is the same font.
         if (font.isCopyOf(was))
