@@ -284,27 +284,45 @@ void waitUntilExposed(QWidget *window)
 // a new operand, a click on "+", and the window painted as the click left
 // it, its result included. Long operands give results in exponent form,
 // which are drawn smaller.
-void operation(benchmark::State &state, FormRegistry *forms, bool longResults)
+class Operation
 {
-    Form *window = forms->open(QStringLiteral("form9"));
-    auto *text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
-    auto *plus = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-    waitUntilExposed(window);
-    const QString operand =
-        longResults ? QStringLiteral("12345678901234567%1") : QStringLiteral("%1");
-    const QPointF centre = QRectF(plus->rect()).center();
-    int i = 0;
-    for (auto _ : state) {
-        text1->setText(operand.arg(++i % 10));
+public:
+    Operation(FormRegistry &forms, bool longResults)
+        : m_window(forms.open(QStringLiteral("form9"))),
+          m_text1(m_window->findChild<QLineEdit *>(QStringLiteral("Text1"))),
+          m_plus(m_window->findChild<QPushButton *>(QStringLiteral("Command1"))),
+          m_operand(longResults ? QStringLiteral("12345678901234567%1") : QStringLiteral("%1"))
+    {
+        waitUntilExposed(m_window);
+    }
+
+    void operator()()
+    {
+        m_text1->setText(m_operand.arg(++m_count % 10));
+        const QPointF centre = QRectF(m_plus->rect()).center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held =
                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, centre, plus->mapToGlobal(centre), Qt::LeftButton, held,
+            QMouseEvent event(type, centre, m_plus->mapToGlobal(centre), Qt::LeftButton, held,
                               Qt::NoModifier);
-            QCoreApplication::sendEvent(plus, &event);
+            QCoreApplication::sendEvent(m_plus, &event);
         }
         QCoreApplication::processEvents();
     }
+
+private:
+    Form *m_window;
+    QLineEdit *m_text1;
+    QPushButton *m_plus;
+    QString m_operand;
+    int m_count = 0;
+};
+
+void operation(benchmark::State &state, FormRegistry *forms, bool longResults)
+{
+    Operation operate(*forms, longResults);
+    for (auto _ : state)
+        operate();
     forms->close(QStringLiteral("form9"));
     settle();
 }
@@ -321,6 +339,41 @@ void tracedOperation(benchmark::State &state, FormRegistry *forms)
     operation(state, forms, false);
     lesson->close();
     settle();
+}
+
+// Tracing's share, from rounds taken in pairs: as many short operations
+// with no lesson open, then with form9's lesson open (in turn the other way
+// round), each pair within half a second, so that the machine's changing
+// pace meets both sides of a pair alike. The median of the pairs' ratios.
+double tracingRatio(FormRegistry &forms, int rounds, int operationsPerRound)
+{
+    Operation operate(forms, false);
+    auto timed = [&] {
+        QElapsedTimer taken;
+        taken.start();
+        for (int i = 0; i < operationsPerRound; ++i)
+            operate();
+        return double(taken.nsecsElapsed());
+    };
+    auto traced = [&] {
+        QWidget *lesson = openLessonOf(QStringLiteral("form9"));
+        waitUntilExposed(lesson);
+        QCoreApplication::processEvents();
+        const double time = timed();
+        lesson->close();
+        settle();
+        return time;
+    };
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const bool tracedFirst = round % 2 == 1;
+        const double first = tracedFirst ? traced() : timed();
+        const double second = tracedFirst ? timed() : traced();
+        ratios.push_back(tracedFirst ? first / second : second / first);
+    }
+    forms.close(QStringLiteral("form9"));
+    settle();
+    return median(ratios);
 }
 
 // A new result painted in a label like the calculator's, by a FittingLabel
@@ -598,7 +651,7 @@ int main(int argc, char *argv[])
         clockTicks = 3;
     char minTime[] = "--benchmark_min_time=0.01";
     if (smoke)
-        rest.push_back(minTime);
+        rest.insert(rest.begin() + 1, minTime);
     int restCount = int(rest.size());
     rest.push_back(nullptr);
 
@@ -649,7 +702,7 @@ int main(int argc, char *argv[])
         handTotal += time("hand/" + key);
         printRatio(key.c_str(), time("table/" + key), time("hand/" + key), 1.10);
     }
-    if (!compared.isEmpty())
+    if (handTotal > 0)
         printRatio("all windows", tableTotal, handTotal, 1.10);
 
     std::printf("Fitting a result to its label, against the operation that writes it "
@@ -670,9 +723,11 @@ int main(int argc, char *argv[])
         reporter.nanoseconds.count("operation/form9/short")) {
         const double traced = time("operation/form9/short/traced");
         const double untraced = time("operation/form9/short");
-        std::printf("  %-34s %10.1f us %10.1f us %7.2fx  %s\n", "form9, short results",
-                    traced / 1000, untraced / 1000, traced / untraced,
-                    traced <= 1.05 * untraced ? "within" : "OVER");
+        std::printf("  %-34s %10.1f us %10.1f us %7.2fx\n", "form9, short results", traced / 1000,
+                    untraced / 1000, traced / untraced);
+        const double ratio = tracingRatio(forms, smoke ? 2 : 21, smoke ? 50 : 3000);
+        std::printf("  %-34s %7.3fx at most 1.05x  %s\n", "  in pairs of rounds, the median", ratio,
+                    ratio <= 1.05 ? "within" : "OVER");
     }
 
     std::printf("Opening a lesson, highlighting included, against the same text in a plain "
@@ -712,8 +767,11 @@ int main(int argc, char *argv[])
                 qlonglong(forms.names().size()), handMemory / 1048576.0,
                 double(programMemory - handMemory) / (1024 * 1024));
 
-    std::printf("The clocks (median within 2 ms of 700, no second skipped):\n");
-    measureClocks(forms, clockTicks);
+    // --clock-ticks=0 leaves the clocks out.
+    if (clockTicks > 0) {
+        std::printf("The clocks (median within 2 ms of 700, no second skipped):\n");
+        measureClocks(forms, clockTicks);
+    }
     benchmark::Shutdown();
     return 0;
 }
