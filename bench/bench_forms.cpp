@@ -725,7 +725,7 @@ int main(int argc, char *argv[])
         const double untraced = time("operation/form9/short");
         std::printf("  %-34s %10.1f us %10.1f us %7.2fx\n", "form9, short results", traced / 1000,
                     untraced / 1000, traced / untraced);
-        const double ratio = tracingRatio(forms, smoke ? 2 : 21, smoke ? 50 : 3000);
+        const double ratio = tracingRatio(forms, smoke ? 2 : 31, smoke ? 50 : 3000);
         std::printf("  %-34s %7.3fx at most 1.05x  %s\n", "  in pairs of rounds, the median", ratio,
                     ratio <= 1.05 ? "within" : "OVER");
     }

@@ -46,7 +46,9 @@ private:
 
     QString m_form;
     QList<Exercise> m_exercises;
-    QList<bool> m_done; // as the list's check marks show, read without them
+    // Which tasks are done, as the check marks show; read at every run,
+    // which the items would answer through their data.
+    QList<bool> m_done;
     const LessonHost &m_host;
     QListWidget *m_list;
     QPushButton *m_restart;
