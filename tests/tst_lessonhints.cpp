@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,6 +101,8 @@ private slots:
     void rightClickOnASampleOffersItsLesson_data();
     void rightClickOnASampleOffersItsLesson();
     void textBoxKeepsItsOwnContextMenu();
+    void keysAskForTheLessonMenu_data();
+    void keysAskForTheLessonMenu();
 
 private:
     std::unique_ptr<FormRegistry> m_forms;
@@ -222,6 +225,47 @@ void TestLessonHints::textBoxKeepsItsOwnContextMenu()
     QVERIFY(popup);
     QVERIFY(!entries(popup).contains(u"ดูบทเรียน"_s));
     QVERIFY(entries(popup).size() > 1);
+    popup->close();
+}
+
+// The keyboard's ways to a context menu, with the focus on a control: a
+// button has no menu of its own, so the window's is offered; a text box
+// keeps its own, as with a right-click.
+void TestLessonHints::keysAskForTheLessonMenu_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("menuKey");
+    QTest::addColumn<bool>("lessonMenu");
+    QTest::newRow("Menu key on a button") << u"Command1"_s << true << true;
+    QTest::newRow("Shift+F10 on a button") << u"Command1"_s << false << true;
+    QTest::newRow("Shift+F10 in a text box") << u"Text1"_s << false << false;
+}
+
+void TestLessonHints::keysAskForTheLessonMenu()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, menuKey);
+    QFETCH(bool, lessonMenu);
+    Form *sample = openForm(u"form8"_s);
+    QVERIFY(QTest::qWaitForWindowActive(sample));
+    auto *focused = ::control<QWidget>(sample, qPrintable(control));
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    if (menuKey) {
+        // What the window system sends for the Menu key, as xcb does; the
+        // offscreen platform has no keyboard of its own to send it.
+        const QPoint centre = focused->rect().center();
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, centre, focused->mapToGlobal(centre));
+        QApplication::sendEvent(focused, &asked);
+    } else {
+        QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    QCOMPARE(entries(popup).contains(u"ดูบทเรียน"_s), lessonMenu);
+    if (lessonMenu)
+        QCOMPARE(entries(popup), QStringList{u"ดูบทเรียน"_s});
     popup->close();
 }
 

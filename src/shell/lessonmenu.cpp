@@ -26,9 +26,17 @@ void addLessonAction(QMenu *menu, const QString &form)
     menu->addAction(QStringLiteral("ดูบทเรียน"), menu, [form] { openLessonOf(form); });
 }
 
+// Shift+F10 asks for the focused control's context menu, as the Menu key
+// does: the desktops' other key for it, which Qt leaves to the program.
+bool asksForContextMenu(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
 // One filter for every sample window, installed on the window itself: F1
-// reaches it from whichever control has the focus, none of which uses it,
-// and a right-click from every control that leaves it to its window.
+// and Shift+F10 reach it from whichever control has the focus, none of
+// which uses them, and a right-click or the Menu key from every control
+// that leaves it to its window.
 class LessonRequests : public QObject
 {
 public:
@@ -40,6 +48,10 @@ protected:
         auto *sample = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
+            if (asksForContextMenu(key)) {
+                askContextMenu(sample);
+                return true;
+            }
             if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
                 return false;
             openLessonOf(sample->objectName());
@@ -47,7 +59,7 @@ protected:
         }
         if (event->type() == QEvent::ContextMenu) {
             auto *asked = static_cast<QContextMenuEvent *>(event);
-            if (asked->reason() != QContextMenuEvent::Mouse)
+            if (asked->reason() == QContextMenuEvent::Other)
                 return false;
             QMenu *menu = newLessonMenu(sample, sample->windowTitle());
             addLessonAction(menu, sample->objectName());
@@ -55,6 +67,17 @@ protected:
             return true;
         }
         return false;
+    }
+
+private:
+    // The focused control is asked first, so that a text box opens its own
+    // menu; one that has none leaves it to the window, as with the Menu key.
+    static void askContextMenu(QWidget *sample)
+    {
+        QWidget *focused = sample->focusWidget() ? sample->focusWidget() : sample;
+        const QPoint centre = focused->rect().center();
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, centre, focused->mapToGlobal(centre));
+        QCoreApplication::sendEvent(focused, &asked);
     }
 };
 
