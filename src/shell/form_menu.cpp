@@ -90,9 +90,8 @@ void Form_menu::contextMenuEvent(QContextMenuEvent *event)
 void Form_menu::keyPressEvent(QKeyEvent *event)
 {
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     QWidget *focus = focusWidget();
-    if ((menuKey || shiftF10) && focus)
+    if ((menuKey || asksForContextMenu(event)) && focus)
         offerLesson(focus, focus->mapToGlobal(focus->rect().bottomLeft()));
     else
         Form::keyPressEvent(event);

@@ -26,13 +26,6 @@ void addLessonAction(QMenu *menu, const QString &form)
     menu->addAction(QStringLiteral("ดูบทเรียน"), menu, [form] { openLessonOf(form); });
 }
 
-// Shift+F10 asks for the focused control's context menu, as the Menu key
-// does: the desktops' other key for it, which Qt leaves to the program.
-bool asksForContextMenu(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
-}
-
 // One filter for every sample window, installed on the window itself: F1
 // and Shift+F10 reach it from whichever control has the focus, none of
 // which uses them, and a right-click or the Menu key from every control
@@ -82,6 +75,11 @@ private:
 };
 
 } // namespace
+
+bool asksForContextMenu(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
 
 void hintAtLesson(QWidget *control)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QKeyEvent;
 class QPoint;
 class QString;
 class QWidget;
@@ -16,8 +17,13 @@ void hintAtLesson(QWidget *control);
 // program", as a click does, and "view the lesson" of the form.
 void showLessonMenu(QAbstractButton *button, const QString &form, const QPoint &at);
 
+// Shift+F10, which asks for the focused control's context menu as the Menu
+// key does: the desktops' other key for it, which Qt leaves to the program.
+bool asksForContextMenu(const QKeyEvent *key);
+
 // Lets the sample window open its lesson on F1, from whichever control has
-// the focus, and offer it in the context menu of a right-click that no
-// control keeps for a menu of its own; and hints at both. The window's own
-// handlers never see the key: it types no character.
+// the focus, and offer it in the context menu of a right-click, the Menu key
+// or Shift+F10 that no control keeps for a menu of its own; and hints at
+// them. The window's own handlers never see those keys: they type no
+// character.
 void offerLessonIn(QWidget *sample);
