@@ -1,3 +1,4 @@
+#!/bin/bash
 # check-consumer.sh SOURCE BUILD WORK PACKAGE HEADERS CMAKE-OPTION...: checks
 # the window platform, as BUILD made it, the way a project of its own sees
 # it. HEADERS, the folder of public headers the package gives, holds what a
@@ -48,12 +49,8 @@ cp "$fixture/CMakeLists.txt" "$fixture/main.cpp" "$source/src/calculators/form8.
     "$source/src/calculators/form8.h" "$project"
 generator=()
 if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-# The archive needs the compiler it was compiled with and its flags, the
-# sanitizers' runtimes of a sanitized build among them.
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-flags=("-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)"
-    "-DCMAKE_CXX_FLAGS=$(cached CMAKE_CXX_FLAGS)"
-    "-DCMAKE_EXE_LINKER_FLAGS=$(cached CMAKE_EXE_LINKER_FLAGS)")
+source "$source/packaging/archive-flags.sh"
+mapfile -t flags < <(archive_flags "$build")
 if ! cmake -S "$project" -B "$work/build" "${generator[@]}" "${flags[@]}" "$@" \
     >"$work/configure.log" 2>&1; then
     cat "$work/configure.log" >&2

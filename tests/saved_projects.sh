@@ -30,14 +30,10 @@ for form in $forms; do
 done
 "$snapshot" --at-open "$work/reference" $forms
 
-# The archive needs the compiler it was compiled with and its flags, the
-# sanitizers' runtimes of a sanitized build among them.
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+source "$tests/../packaging/archive-flags.sh"
+mapfile -t flags < <(archive_flags "$build")
 configure_and_build() { # SAVED BUILD-DIR
-    if ! cmake -S "$tests/fixtures/saved-projects" -B "$2" -G Ninja \
-        "-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)" \
-        "-DCMAKE_CXX_FLAGS=$(cached CMAKE_CXX_FLAGS)" \
-        "-DCMAKE_EXE_LINKER_FLAGS=$(cached CMAKE_EXE_LINKER_FLAGS)" \
+    if ! cmake -S "$tests/fixtures/saved-projects" -B "$2" -G Ninja "${flags[@]}" \
         "-DThaiSamples_DIR=$build/ThaiSamples" "-DSAVED=$1" >"$2.configure.log" 2>&1; then
         cat "$2.configure.log" >&2
         fail "the saved projects of $1 do not configure"
