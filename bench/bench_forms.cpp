@@ -343,7 +343,7 @@ void tracedOperation(benchmark::State &state, FormRegistry *forms)
 
 // Tracing's share, from rounds taken in pairs: as many short operations
 // with no lesson open, then with form9's lesson open (in turn the other way
-// round), each pair within half a second, so that the machine's changing
+// round), each pair within about two seconds, so that the machine's changing
 // pace meets both sides of a pair alike. The median of the pairs' ratios.
 double tracingRatio(FormRegistry &forms, int rounds, int operationsPerRound)
 {
