@@ -37,6 +37,12 @@ qreal points(const QFont &font)
     return font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96 : font.pointSizeF();
 }
 
+ControlState stateOf(const BuiltControl &control)
+{
+    const QFont &font = static_cast<const QWidget *>(control.object)->font();
+    return {textOf(control), font.bold(), font.italic(), points(font)};
+}
+
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -52,8 +58,7 @@ std::vector<ControlState> controlStates(const BuiltControls &controls)
         if (control.kind == Kind::Timer)
             states.emplace_back();
         else
-            states.push_back(
-                {textOf(control), static_cast<const QWidget *>(control.object)->font()});
+            states.push_back(stateOf(control));
     return states;
 }
 
@@ -65,20 +70,16 @@ QList<ControlChange> changedControls(const BuiltControls &controls,
         if (controls[i].kind == Kind::Timer)
             continue;
         const QString &name = controls[i].name;
-        const QString text = textOf(controls[i]);
-        if (text != before[i].text)
-            changes.append({name, QStringLiteral("text"), text});
-        const QFont &font = static_cast<const QWidget *>(controls[i].object)->font();
-        const QFont &was = before[i].font;
-        // A font no one set again is the same font.
-        if (font.isCopyOf(was))
-            continue;
-        if (font.bold() != was.bold())
-            changes.append({name, QStringLiteral("font.bold"), boolText(font.bold())});
-        if (font.italic() != was.italic())
-            changes.append({name, QStringLiteral("font.italic"), boolText(font.italic())});
-        if (points(font) != points(was))
-            changes.append({name, QStringLiteral("font.pointSize"), QString::number(points(font))});
+        const ControlState now = stateOf(controls[i]);
+        const ControlState &was = before[i];
+        if (now.text != was.text)
+            changes.append({name, QStringLiteral("text"), now.text});
+        if (now.bold != was.bold)
+            changes.append({name, QStringLiteral("font.bold"), boolText(now.bold)});
+        if (now.italic != was.italic)
+            changes.append({name, QStringLiteral("font.italic"), boolText(now.italic)});
+        if (now.points != was.points)
+            changes.append({name, QStringLiteral("font.pointSize"), QString::number(now.points)});
     }
     return changes;
 }

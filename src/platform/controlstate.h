@@ -3,16 +3,19 @@
 #include "formbuilder.h"
 #include "handlerrun.h"
 
-#include <QFont>
 #include <QList>
 #include <QString>
 #include <vector>
 
-// What a control shows that a handler may change: its text and its font.
+// What a control shows that a handler may change: its text, and the parts
+// of its font a change is told by. The parts are kept as values, as a copy
+// of the font would cost each run more than the rest of the state.
 struct ControlState
 {
     QString text;
-    QFont font;
+    bool bold = false;
+    bool italic = false;
+    qreal points = 0;
 };
 
 // The state of each control, in the controls' order; a control without a
