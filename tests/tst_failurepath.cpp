@@ -28,7 +28,7 @@ class RunRecorder final : public HandlerWatcher
 public:
     QStringList changes;
     QString failure;
-    void handlerRan(const HandlerRun &run) override
+    void handlerRan(HandlerRun run) override
     {
         for (const ControlChange &change : run.changes)
             changes << change.control + u' ' + change.property + u'=' + change.value;
@@ -181,6 +181,10 @@ void TestFailurePath::watcherIsToldWhatTheRunDid_data()
     QTest::newRow("a failure, after its first write")
         << std::function<void()>([] { Divide(5, 0); }) << QStringList{u"Label1 text=ก่อน"_s}
         << u"หารด้วยศูนย์ไม่ได้"_s;
+    // As a lesson closed while a message box of the handler waited.
+    QTest::newRow("a watcher gone while it ran")
+        << std::function<void()>([] { Form::watchHandlers(u"failing"_s, nullptr); })
+        << QStringList() << QString();
 }
 
 void TestFailurePath::watcherIsToldWhatTheRunDid()

@@ -15,6 +15,7 @@
 #include "roweditor.h"
 #include "rowpanel.h"
 #include "testsupport.h"
+#include "tracepane.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -160,6 +161,7 @@ private slots:
     void doingTheTaskTicksIt_data();
     void doingTheTaskTicksIt();
     void restartClearsAndReopeningKeeps();
+    void taskDoneAsTheLessonClosesIsKept();
     void learnerCannotTickByHand();
 
 private:
@@ -309,7 +311,8 @@ void TestLessonExercises::doingTheTaskTicksIt()
     QListWidget *list = lesson->exerciseList()->list();
     QVERIFY(exercise < list->count());
     near(sample, lesson);
-    QTest::qWait(50);
+    // What the near miss ran, taken in now rather than a moment later.
+    lesson->tracePane()->flush();
     QCOMPARE(list->item(exercise)->checkState(), Qt::Unchecked);
 
     // Afresh, so that nothing the near miss did counts.
@@ -330,7 +333,7 @@ void TestLessonExercises::restartClearsAndReopeningKeeps()
     QVERIFY(lesson);
     typedAndClicked({{"Text1", u"65"_s}}, "Command1")(sample, lesson);
     QListWidget *list = lesson->exerciseList()->list();
-    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QTRY_COMPARE(list->item(0)->checkState(), Qt::Checked);
     QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
 
     // Closed and opened again: the tick is kept, the sample left open.
@@ -349,6 +352,19 @@ void TestLessonExercises::restartClearsAndReopeningKeeps()
     QVERIFY(openLessonOf(u"form8"_s));
     QCOMPARE(lessonWindow(u"form8"_s)->exerciseList()->list()->item(0)->checkState(),
              Qt::Unchecked);
+}
+
+// The run's tick counts though the lesson closes before it is shown.
+void TestLessonExercises::taskDoneAsTheLessonClosesIsKept()
+{
+    Form *sample = nullptr;
+    LessonWindow *lesson = openBoth(u"form8"_s, &sample);
+    QVERIFY(lesson);
+    typedAndClicked({{"Text1", u"65"_s}}, "Command1")(sample, lesson);
+    QCOMPARE(lesson->tracePane()->list()->count(), 0);
+    delete lesson;
+    QVERIFY(openLessonOf(u"form8"_s));
+    QCOMPARE(lessonWindow(u"form8"_s)->exerciseList()->list()->item(0)->checkState(), Qt::Checked);
 }
 
 // The list is named for screen readers, its items say whether they are

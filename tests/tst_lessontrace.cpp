@@ -377,15 +377,16 @@ void TestLessonTrace::everyHandler()
     bool acted = false;
     dismissBoxes([&] { acted = act(opened.window, action); });
     QVERIFY(acted);
-    const QString line = opened.trace()->lastLine();
     QStringList pieces = expected.split(u"%TIME%"_s);
     for (QString &piece : pieces)
         piece = QRegularExpression::escape(piece);
     const QRegularExpression pattern(u'^' + pieces.join(u"\\d\\d:\\d\\d:\\d\\d"_s) + u'$');
-    QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
     // Shown a moment later, after the time it ran.
+    QTRY_VERIFY2(pattern.match(opened.trace()->lastLine()).hasMatch(),
+                 qPrintable(opened.trace()->lastLine()));
+    const QString line = opened.trace()->lastLine();
     QListWidget *list = opened.trace()->list();
-    QTRY_VERIFY(list->count() > 0 && list->item(list->count() - 1)->text().endsWith(line));
+    QVERIFY(list->count() > 0 && list->item(list->count() - 1)->text().endsWith(line));
     const QString shown = list->item(list->count() - 1)->text();
     QVERIFY2(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d  "_s).match(shown).hasMatch(),
              qPrintable(shown));
@@ -453,14 +454,21 @@ void TestLessonTrace::keepsTheLastLines()
     QFETCH(int, shownAfter);
     QFETCH(int, runs);
     TracePane pane(readingOf(u"form2"_s), nullptr);
+    QStringList taken; // each run told to the lesson, gone from the list or not
+    pane.onTaken([&](const HandlerRun &run, TracePane::Shown shown) {
+        QCOMPARE(shown, TracePane::Shown::NewLine);
+        taken << run.changes.first().value;
+    });
     for (int i = 0; i < runs; ++i) {
         HandlerRun run = clicked(u"form2"_s, i % 2 ? u"Command1"_s : u"Command2"_s);
         run.changes = {{u"Label2"_s, u"text"_s, QString::number(i)}};
-        QCOMPARE(pane.add(run), TracePane::Shown::NewLine);
+        pane.add(run);
         if (i + 1 == shownAfter)
             pane.flush();
     }
     pane.flush();
+    QCOMPARE(taken.size(), runs);
+    QCOMPARE(taken.last(), QString::number(runs - 1));
     QListWidget *list = pane.list();
     const int kept = qMin(runs, TracePane::MostLines);
     QCOMPARE(list->count(), kept);

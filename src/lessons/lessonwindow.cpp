@@ -223,6 +223,9 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_trace = new TracePane(m_source.reading, this);
     m_trace->onChosen(
         [this](const QString &control, const QString &signal) { showHandler(control, signal); });
+    m_trace->onTaken([this](const HandlerRun &run, TracePane::Shown shown) {
+        runTakenIn(run, shown != TracePane::Shown::Not);
+    });
     m_trace->onShown([this](const QStringList &newLines, const QString &control,
                             const QString &signal) { traceShown(newLines, control, signal); });
     m_middle = new QSplitter(Qt::Vertical, this);
@@ -399,17 +402,24 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     m_host.watchHandlers(m_source.form, this);
 }
 
+// A task done by a run just before the lesson closed is kept done.
 LessonWindow::~LessonWindow()
 {
     m_host.watchHandlers(m_source.form, nullptr);
+    m_trace->takeIn();
 }
 
-// What the sample's handlers did, as each ends. An exercise the run did is
-// said with the run's line, once the trace shows it: two announcements a
-// moment apart would cut each other off.
-void LessonWindow::handlerRan(const HandlerRun &run)
+// What the sample's handlers did, as each ends, for the trace to take in.
+void LessonWindow::handlerRan(HandlerRun run)
 {
-    m_sayingWithTrace = m_trace->add(run) != TracePane::Shown::Not;
+    m_trace->add(std::move(run));
+}
+
+// An exercise the run did is said with the run's line, as the trace shows
+// it: two announcements a moment apart would cut each other off.
+void LessonWindow::runTakenIn(const HandlerRun &run, bool lineShown)
+{
+    m_sayingWithTrace = lineShown;
     m_exercises->noteRun(run);
     m_sayingWithTrace = false;
 }

@@ -86,7 +86,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void handlerRan(const HandlerRun &run) override;
+    void handlerRan(HandlerRun run) override;
+    // As the trace takes the run in, with its line shown or not (paused).
+    void runTakenIn(const HandlerRun &run, bool lineShown);
     // Tells a screen reader, with the trace's next lines while a run is
     // being noted.
     void say(const QString &text);

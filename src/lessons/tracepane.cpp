@@ -63,14 +63,33 @@ TracePane::TracePane(WindowReading reading, QWidget *parent)
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { lineChosen(); });
 }
 
-TracePane::Shown TracePane::add(const HandlerRun &run)
+void TracePane::add(HandlerRun run)
 {
-    if (m_pause->isChecked())
-        return Shown::Not;
     // Noted in UTC: the showing works out the local time.
-    const qint64 time = QDateTime::currentMSecsSinceEpoch();
+    m_ran.push_back({std::move(run), QDateTime::currentMSecsSinceEpoch(), !m_pause->isChecked()});
     if (!m_showing->isActive())
         m_showing->start();
+}
+
+void TracePane::takeIn()
+{
+    // Taken out first: a run noted while the lesson is told of these waits
+    // for the next showing. The store goes back as large as it grew, so
+    // that noting a run seldom allocates.
+    std::vector<Ran> taking;
+    taking.swap(m_ran);
+    for (const Ran &ran : taking) {
+        const Shown shown = ran.traced ? take(ran.run, ran.time) : Shown::Not;
+        if (m_taken)
+            m_taken(ran.run, shown);
+    }
+    taking.clear();
+    if (m_ran.empty())
+        m_ran.swap(taking);
+}
+
+TracePane::Shown TracePane::take(const HandlerRun &run, qint64 time)
+{
     if (!m_lines.empty() && run.signal == Timeout && m_lines.back().run.signal == Timeout &&
         m_lines.back().run.control == run.control) {
         Line &last = m_lines.back();
@@ -99,6 +118,7 @@ TracePane::Shown TracePane::add(const HandlerRun &run)
 void TracePane::flush()
 {
     m_showing->stop();
+    takeIn();
     if (m_changedFrom < 0 && m_dropped == 0)
         return;
     QElapsedTimer showing;
@@ -164,9 +184,10 @@ QString TracePane::shownText(Line &line, int offsetFromUtc) const
     return shown;
 }
 
+// What ran before the click is shown, and told to the lesson, first.
 void TracePane::clear()
 {
-    m_showing->stop();
+    flush();
     m_lines.clear();
     m_unsaid = 0;
     m_dropped = 0;

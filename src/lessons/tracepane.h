@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -17,9 +18,11 @@ class QTimer;
 // it did. A timer's ticks fold into one line that counts them, so that a
 // clock does not bury the rest. The lesson opens with it empty.
 //
-// A run is only noted as it ends; the list writes and shows what is new a
-// moment later, all at once, so that a sample's handler costs next to
-// nothing more with its lesson open however quickly they come.
+// A run is only noted as it ends; a moment later the pane takes in all that
+// ran since, tells the lesson of each run in turn, and writes and shows
+// what is new at once. A sample's handler so costs next to nothing more
+// with its lesson open, however quickly they come, and what the lesson
+// does with each run is done together, while its data is at hand.
 class TracePane : public QWidget
 {
 public:
@@ -33,7 +36,8 @@ public:
     // Soon enough to be seen as the run's own; seldom enough that a flurry
     // of runs lays the list out and paints it once. Showing takes at most
     // a two-hundredth of the time: a longer showing waits longer for the
-    // next.
+    // next. Taking the runs in is not counted, as it grows with the runs
+    // and would put the next showing off further the more came.
     static constexpr int ShowMilliseconds = 100;
     static constexpr int ShowingShare = 200;
 
@@ -43,9 +47,11 @@ public:
         Folded,  // a tick of the timer of the last line
         NewLine, // a line of its own
     };
-    Shown add(const HandlerRun &run);
-    // Shows at once what add() noted.
+    void add(HandlerRun run);
+    // Takes in and shows at once what add() noted.
     void flush();
+    // Takes in what add() noted without showing it, as the lesson closes.
+    void takeIn();
     // The last line's text, without its time and count: what a new line
     // says to a screen reader.
     QString lastLine() const;
@@ -55,6 +61,12 @@ public:
     QPushButton *pauseButton() const { return m_pause; }
     QPushButton *clearButton() const { return m_clear; }
 
+    // Told of each run as it is taken in, in the order they ran, paused or
+    // not, and how the trace took it.
+    void onTaken(std::function<void(const HandlerRun &run, Shown shown)> taken)
+    {
+        m_taken = std::move(taken);
+    }
     // Told the control and the signal of the line chosen in the list.
     void onChosen(std::function<void(const QString &control, const QString &signal)> chosen)
     {
@@ -70,6 +82,13 @@ public:
     }
 
 private:
+    struct Ran
+    {
+        HandlerRun run;
+        qint64 time; // when it ended, in milliseconds since the epoch
+        bool traced; // ran while the trace was not paused
+    };
+    Shown take(const HandlerRun &run, qint64 time);
     struct Line
     {
         HandlerRun run; // the last, for a timer's ticks
@@ -89,11 +108,13 @@ private:
     QPushButton *m_pause;
     QPushButton *m_clear;
     QTimer *m_showing;
+    std::vector<Ran> m_ran; // noted since the last showing
     // What the list shows once it is flushed; the oldest go from the front.
     mutable std::deque<Line> m_lines;
     int m_dropped = 0;            // lines gone from the front since the list last showed
     qsizetype m_changedFrom = -1; // the first line the list shows out of date
     qsizetype m_unsaid = 0;       // the last lines, new since then
+    std::function<void(const HandlerRun &, Shown)> m_taken;
     std::function<void(const QString &, const QString &)> m_chosen;
     std::function<void(const QStringList &, const QString &, const QString &)> m_shown;
 };

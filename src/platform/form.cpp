@@ -153,8 +153,8 @@ bool Form::run(const std::function<void()> &handler, bool announcesResults, cons
                const QString &signal, const QChar *typed)
 {
     // Nothing is recorded while no one watches.
-    if (HandlerWatcher *watcher = watchers().isEmpty() ? nullptr : watchers().value(objectName()))
-        return runWatched(watcher, handler, announcesResults, sender, signal, typed);
+    if (!watchers().isEmpty() && watchers().contains(objectName()))
+        return runWatched(handler, announcesResults, sender, signal, typed);
     return runAndReport(handler, announcesResults);
 }
 
@@ -162,9 +162,8 @@ bool Form::run(const std::function<void()> &handler, bool announcesResults, cons
 // failure it reports, and what it changed on the controls. A handler may
 // run another of the window's handlers inside its own, as a message box
 // waits, so the run under way is put back after.
-bool Form::runWatched(HandlerWatcher *watcher, const std::function<void()> &handler,
-                      bool announcesResults, const QObject *sender, const QString &signal,
-                      const QChar *typed)
+bool Form::runWatched(const std::function<void()> &handler, bool announcesResults,
+                      const QObject *sender, const QString &signal, const QChar *typed)
 {
     HandlerRun run{
         objectName(), sender->objectName(), signal, typed ? *typed : QChar(), {}, {}, {}, {}};
@@ -174,7 +173,10 @@ bool Form::runWatched(HandlerWatcher *watcher, const std::function<void()> &hand
     m_recording = outer;
     run.refused = typed && (!ended || typed->isNull());
     run.changes = changedControls(m_controls, before);
-    watcher->handlerRan(run);
+    // Asked for again: the lesson watching may have closed while a message
+    // box of the handler waited.
+    if (HandlerWatcher *watcher = watchers().value(objectName()))
+        watcher->handlerRan(std::move(run));
     return ended;
 }
 

@@ -110,9 +110,8 @@ private:
     // told ran the handler.
     bool run(const std::function<void()> &handler, bool announcesResults, const QObject *sender,
              const QString &signal, const QChar *typed = nullptr);
-    bool runWatched(HandlerWatcher *watcher, const std::function<void()> &handler,
-                    bool announcesResults, const QObject *sender, const QString &signal,
-                    const QChar *typed);
+    bool runWatched(const std::function<void()> &handler, bool announcesResults,
+                    const QObject *sender, const QString &signal, const QChar *typed);
     bool runAndReport(const std::function<void()> &handler, bool announcesResults);
     void recordCall(const QString &function, const QString &argument);
     void reportRunFailure(const QString &message);

@@ -48,11 +48,12 @@ struct HandlerRun
 };
 
 // Told of every handler run of the form it watches, once the handler has
-// ended and its error box, if any, has been closed.
+// ended and its error box, if any, has been closed. The run is the
+// watcher's to keep.
 class HandlerWatcher
 {
 public:
-    virtual void handlerRan(const HandlerRun &run) = 0;
+    virtual void handlerRan(HandlerRun run) = 0;
 
 protected:
     ~HandlerWatcher() = default;
