@@ -35,11 +35,13 @@ public:
     static constexpr int MostSaid = 3;
     // Soon enough to be seen as the run's own; seldom enough that a flurry
     // of runs lays the list out and paints it once. Showing takes at most
-    // a two-hundredth of the time: a longer showing waits longer for the
-    // next. Taking the runs in is not counted, as it grows with the runs
-    // and would put the next showing off further the more came.
+    // a four-hundredth of the time, as a longer showing waits longer for
+    // the next: after a line or two, the least; after the two hundred new
+    // lines of a flurry, about half a second. Taking the runs in is not
+    // counted, as it grows with the runs and would put the next showing off
+    // further the more came.
     static constexpr int ShowMilliseconds = 100;
-    static constexpr int ShowingShare = 200;
+    static constexpr int ShowingShare = 400;
 
     enum class Shown
     {
