@@ -327,15 +327,29 @@ void operation(benchmark::State &state, FormRegistry *forms, bool longResults)
     settle();
 }
 
+// Opens form9's lesson beside its window, then makes the window the active
+// one again, as a learner's click in it would. The operation's events go
+// straight to the button, which activates nothing: without this the window
+// would be measured inactive beside its lesson, and with no window active
+// at all once the lesson had closed, and an inactive window paints
+// otherwise.
+QWidget *openLessonBeside(Form *window)
+{
+    QWidget *lesson = openLessonOf(QStringLiteral("form9"));
+    waitUntilExposed(lesson);
+    window->activateWindow();
+    while (!window->isActiveWindow())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    return lesson;
+}
+
 // The same short operation with form9's lesson open beside it, which traces
 // every handler the window runs: its line, its announcement, the handler
 // flashed in the source.
 void tracedOperation(benchmark::State &state, FormRegistry *forms)
 {
-    forms->open(QStringLiteral("form9"));
-    QWidget *lesson = openLessonOf(QStringLiteral("form9"));
-    waitUntilExposed(lesson);
-    QCoreApplication::processEvents();
+    QWidget *lesson = openLessonBeside(forms->open(QStringLiteral("form9")));
     operation(state, forms, false);
     lesson->close();
     settle();
@@ -356,9 +370,7 @@ double tracingRatio(FormRegistry &forms, int rounds, int operationsPerRound)
         return double(taken.nsecsElapsed());
     };
     auto traced = [&] {
-        QWidget *lesson = openLessonOf(QStringLiteral("form9"));
-        waitUntilExposed(lesson);
-        QCoreApplication::processEvents();
+        QWidget *lesson = openLessonBeside(forms.window(QStringLiteral("form9")));
         const double time = timed();
         lesson->close();
         settle();
