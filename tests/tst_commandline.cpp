@@ -40,42 +40,69 @@ void CommandLineTest::readsItsArguments_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<int>("status");
-    // For a refusal, what its Thai line says first.
+    // For a refusal, what its Thai line and its English line say first.
     QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("english");
 
     const int run = int(StartRequest::Action::Run);
     const int print = int(StartRequest::Action::Print);
     const int refuse = int(StartRequest::Action::Refuse);
-    QTest::newRow("none") << QStringList{} << run << u""_s << u""_s << 0 << u""_s;
+    QTest::newRow("none") << QStringList{} << run << u""_s << u""_s << 0 << u""_s << u""_s;
     QTest::newRow("open") << QStringList{u"--open"_s, u"form8"_s} << run << u"form8"_s << u""_s << 0
-                          << u""_s;
+                          << u""_s << u""_s;
     QTest::newRow("open=") << QStringList{u"--open=form1"_s} << run << u"form1"_s << u""_s << 0
-                           << u""_s;
+                           << u""_s << u""_s;
     QTest::newRow("lesson") << QStringList{u"--lesson"_s, u"form8"_s} << run << u""_s << u"form8"_s
-                            << 0 << u""_s;
+                            << 0 << u""_s << u""_s;
     QTest::newRow("both") << QStringList{u"--open"_s, u"form1"_s, u"--lesson"_s, u"form8"_s} << run
-                          << u"form1"_s << u"form8"_s << 0 << u""_s;
-    QTest::newRow("help") << QStringList{u"--help"_s} << print << u""_s << u""_s << 0 << u""_s;
-    QTest::newRow("-h") << QStringList{u"-h"_s} << print << u""_s << u""_s << 0 << u""_s;
-    QTest::newRow("list") << QStringList{u"--list"_s} << print << u""_s << u""_s << 0 << u""_s;
+                          << u"form1"_s << u"form8"_s << 0 << u""_s << u""_s;
+    QTest::newRow("help") << QStringList{u"--help"_s} << print << u""_s << u""_s << 0 << u""_s
+                          << u""_s;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << print << u""_s << u""_s << 0 << u""_s << u""_s;
+    QTest::newRow("list") << QStringList{u"--list"_s} << print << u""_s << u""_s << 0 << u""_s
+                          << u""_s;
     QTest::newRow("unknown form") << QStringList{u"--open"_s, u"form99"_s} << refuse << u""_s
-                                  << u""_s << 2 << u"ไม่มีโปรแกรมตัวอย่างชื่อ form99"_s;
+                                  << u""_s << 2 << u"ไม่มีโปรแกรมตัวอย่างชื่อ form99"_s
+                                  << u"There is no sample named form99."_s;
     // Form names are the windows' own, case and all.
-    QTest::newRow("form in another case") << QStringList{u"--lesson"_s, u"Form8"_s} << refuse
-                                          << u""_s << u""_s << 2 << u"ไม่มีโปรแกรมตัวอย่างชื่อ Form8"_s;
+    QTest::newRow("form in another case")
+        << QStringList{u"--lesson"_s, u"Form8"_s} << refuse << u""_s << u""_s << 2
+        << u"ไม่มีโปรแกรมตัวอย่างชื่อ Form8"_s << u"There is no sample named Form8."_s;
     QTest::newRow("the menu is no sample")
         << QStringList{u"--open"_s, u"Form_menu"_s} << refuse << u""_s << u""_s << 2
-        << u"ไม่มีโปรแกรมตัวอย่างชื่อ Form_menu"_s;
-    QTest::newRow("unknown option")
-        << QStringList{u"--bogus"_s} << refuse << u""_s << u""_s << 2 << u"ไม่รู้จักตัวเลือก --bogus"_s;
-    QTest::newRow("unknown short option")
-        << QStringList{u"-x"_s} << refuse << u""_s << u""_s << 2 << u"ไม่รู้จักตัวเลือก -x"_s;
+        << u"ไม่มีโปรแกรมตัวอย่างชื่อ Form_menu"_s << u"There is no sample named Form_menu."_s;
+    QTest::newRow("empty form") << QStringList{u"--open="_s} << refuse << u""_s << u""_s << 2
+                                << u"ชื่อโปรแกรมตัวอย่างหลัง --open เป็นข้อความว่าง"_s
+                                << u"The sample name after --open is empty."_s;
+    QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << refuse << u""_s << u""_s << 2
+                                    << u"ไม่รู้จักตัวเลือก --bogus"_s << u"Unknown option --bogus."_s;
+    QTest::newRow("unknown short option") << QStringList{u"-x"_s} << refuse << u""_s << u""_s << 2
+                                          << u"ไม่รู้จักตัวเลือก -x"_s << u"Unknown option -x."_s;
     QTest::newRow("no value") << QStringList{u"--open"_s} << refuse << u""_s << u""_s << 2
-                              << u"ตัวเลือก --open ต้องมีชื่อโปรแกรมตัวอย่างตามหลัง"_s;
+                              << u"ตัวเลือก --open ต้องมีชื่อโปรแกรมตัวอย่างตามหลัง"_s
+                              << u"--open needs the name of a sample after it."_s;
+    QTest::newRow("no value at the end")
+        << QStringList{u"--open"_s, u"form1"_s, u"--lesson"_s} << refuse << u""_s << u""_s << 2
+        << u"ตัวเลือก --lesson ต้องมีชื่อโปรแกรมตัวอย่างตามหลัง"_s
+        << u"--lesson needs the name of a sample after it."_s;
+    // What follows --open is its value, even where it looks like an option.
+    QTest::newRow("a value like an option")
+        << QStringList{u"--open"_s, u"-h=foo"_s, u"--lesson"_s} << refuse << u""_s << u""_s << 2
+        << u"ตัวเลือก --lesson ต้องมีชื่อโปรแกรมตัวอย่างตามหลัง"_s
+        << u"--lesson needs the name of a sample after it."_s;
+    QTest::newRow("a value for --help")
+        << QStringList{u"--help=foo"_s} << refuse << u""_s << u""_s << 2
+        << u"ตัวเลือก --help ไม่รับค่า"_s << u"--help takes no value."_s;
+    QTest::newRow("a value for -h") << QStringList{u"-h=foo"_s} << refuse << u""_s << u""_s << 2
+                                    << u"ตัวเลือก -h ไม่รับค่า"_s << u"-h takes no value."_s;
+    QTest::newRow("a value for --list")
+        << QStringList{u"--open"_s, u"form1"_s, u"--list=x"_s} << refuse << u""_s << u""_s << 2
+        << u"ตัวเลือก --list ไม่รับค่า"_s << u"--list takes no value."_s;
     QTest::newRow("twice") << QStringList{u"--open"_s, u"form1"_s, u"--open"_s, u"form8"_s}
-                           << refuse << u""_s << u""_s << 2 << u"ให้ --open ได้ครั้งเดียว"_s;
+                           << refuse << u""_s << u""_s << 2 << u"ให้ --open ได้ครั้งเดียว"_s
+                           << u"--open may be given once."_s;
     QTest::newRow("a bare word") << QStringList{u"form8"_s} << refuse << u""_s << u""_s << 2
-                                 << u"ไม่รู้จัก form8"_s;
+                                 << u"ไม่รู้จัก form8"_s << u"Unknown argument form8."_s;
 }
 
 void CommandLineTest::readsItsArguments()
@@ -86,6 +113,7 @@ void CommandLineTest::readsItsArguments()
     QFETCH(QString, lesson);
     QFETCH(int, status);
     QFETCH(QString, refused);
+    QFETCH(QString, english);
 
     const StartRequest request =
         readCommandLine(QStringList{u"thai-samples"_s} + arguments, Samples);
@@ -99,6 +127,7 @@ void CommandLineTest::readsItsArguments()
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].startsWith(refused), qPrintable(lines[0]));
         QVERIFY2(lines[0].endsWith(Named), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(english), qPrintable(lines[1]));
         QVERIFY2(lines[1].endsWith(Named + u'.'), qPrintable(lines[1]));
     }
 }
@@ -108,25 +137,58 @@ void CommandLineTest::readsASaveRequest_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("save");
     QTest::addColumn<QString>("folder");
-    // What a refusal's Thai line says first; empty when it saves.
+    // What a refusal's Thai line and its English line say first; empty when
+    // it saves.
     QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("english");
 
     QTest::newRow("form and folder") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s}
-                                     << u"form8"_s << u"/tmp/p"_s << u""_s;
+                                     << u"form8"_s << u"/tmp/p"_s << u""_s << u""_s;
     QTest::newRow("folder first") << QStringList{u"/tmp/p"_s, u"--save-project"_s, u"form8"_s}
-                                  << u"form8"_s << u"/tmp/p"_s << u""_s;
+                                  << u"form8"_s << u"/tmp/p"_s << u""_s << u""_s;
+    QTest::newRow("no form or folder")
+        << QStringList{u"--save-project"_s} << u""_s << u""_s
+        << u"ตัวเลือก --save-project ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง"_s
+        << u"--save-project needs a sample and a folder after it."_s;
     QTest::newRow("no folder") << QStringList{u"--save-project"_s, u"form8"_s} << u""_s << u""_s
-                               << u"--save-project ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง"_s;
+                               << u"--save-project ต้องมีโฟลเดอร์ตามหลังชื่อโปรแกรมตัวอย่าง"_s
+                               << u"--save-project needs a folder after the sample's name."_s;
     QTest::newRow("two folders") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s,
                                                 u"/tmp/q"_s}
-                                 << u""_s << u""_s
-                                 << u"--save-project ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง"_s;
+                                 << u""_s << u""_s << u"มี /tmp/q เกินมา"_s
+                                 << u"There is an extra argument, /tmp/q:"_s;
+    QTest::newRow("empty folder") << QStringList{u"--save-project"_s, u"form8"_s, u""_s} << u""_s
+                                  << u""_s << u"ชื่อโฟลเดอร์หลัง --save-project เป็นข้อความว่าง"_s
+                                  << u"The folder name after --save-project is empty."_s;
+    QTest::newRow("empty form") << QStringList{u"--save-project"_s, u""_s, u"/tmp/p"_s} << u""_s
+                                << u""_s << u"ชื่อโปรแกรมตัวอย่างหลัง --save-project เป็นข้อความว่าง"_s
+                                << u"The sample name after --save-project is empty."_s;
     QTest::newRow("unknown form") << QStringList{u"--save-project"_s, u"form99"_s, u"/tmp/p"_s}
-                                  << u""_s << u""_s << u"ไม่มีโปรแกรมตัวอย่างชื่อ form99"_s;
+                                  << u""_s << u""_s << u"ไม่มีโปรแกรมตัวอย่างชื่อ form99"_s
+                                  << u"There is no sample named form99."_s;
+    QTest::newRow("twice") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s,
+                                          u"--save-project"_s, u"form1"_s, u"/tmp/q"_s}
+                           << u""_s << u""_s << u"ให้ --save-project ได้ครั้งเดียว"_s
+                           << u"--save-project may be given once."_s;
     QTest::newRow("with --open") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s,
                                                 u"--open"_s, u"form1"_s}
                                  << u""_s << u""_s
-                                 << u"--save-project ใช้คู่กับ --open หรือ --lesson ไม่ได้"_s;
+                                 << u"--save-project ใช้คู่กับ --open หรือ --lesson ไม่ได้"_s
+                                 << u"--save-project goes with neither --open nor --lesson."_s;
+    // Printing ends the program: the project would never be written.
+    QTest::newRow("with --list") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s,
+                                                u"--list"_s}
+                                 << u""_s << u""_s
+                                 << u"--save-project ใช้คู่กับ --list หรือ --help ไม่ได้"_s
+                                 << u"--save-project goes with neither --list nor --help."_s;
+    QTest::newRow("after --list") << QStringList{u"--list"_s, u"--save-project"_s, u"form8"_s,
+                                                 u"/tmp/p"_s}
+                                  << u""_s << u""_s
+                                  << u"--save-project ใช้คู่กับ --list หรือ --help ไม่ได้"_s
+                                  << u"--save-project goes with neither --list nor --help."_s;
+    QTest::newRow("with -h") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s, u"-h"_s}
+                             << u""_s << u""_s << u"--save-project ใช้คู่กับ --list หรือ --help ไม่ได้"_s
+                             << u"--save-project goes with neither --list nor --help."_s;
 }
 
 void CommandLineTest::readsASaveRequest()
@@ -135,6 +197,7 @@ void CommandLineTest::readsASaveRequest()
     QFETCH(QString, save);
     QFETCH(QString, folder);
     QFETCH(QString, refused);
+    QFETCH(QString, english);
 
     const StartRequest request =
         readCommandLine(QStringList{u"thai-samples"_s} + arguments, Samples);
@@ -145,7 +208,10 @@ void CommandLineTest::readsASaveRequest()
     } else {
         QCOMPARE(int(request.action), int(StartRequest::Action::Refuse));
         QCOMPARE(request.status, 2);
-        QVERIFY2(request.text.startsWith(refused), qPrintable(request.text));
+        const QStringList lines = request.text.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(refused), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(english), qPrintable(lines[1]));
     }
 }
 

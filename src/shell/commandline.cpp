@@ -98,6 +98,76 @@ bool isSample(const QString &form, const QList<SampleName> &samples)
                        [&](const SampleName &sample) { return sample.form == form; });
 }
 
+// The option that an argument such as --open or -h names, or nullptr.
+const OptionText *optionNamed(QString argument)
+{
+    if (!argument.startsWith(u'-'))
+        return nullptr;
+    argument.remove(0, argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    for (const OptionText &option : optionTexts())
+        if (option.names.contains(argument))
+            return &option;
+    return nullptr;
+}
+
+// Why the parser stopped at an option it knows: a value given to one that
+// takes none, or the last one left without its value.
+StartRequest misusedOption(const QStringList &arguments, const QList<SampleName> &samples)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString option = arguments[i].section(u'=', 0, 0);
+        const OptionText *known = optionNamed(option);
+        if (!known)
+            continue;
+        if (!known->value.isEmpty()) {
+            if (option == arguments[i])
+                ++i; // the value is the next argument, whatever it looks like
+            continue;
+        }
+        if (option != arguments[i])
+            return refusal(QStringLiteral("ตัวเลือก %1 ไม่รับค่า").arg(option),
+                           QStringLiteral("%1 takes no value.").arg(option), samples);
+    }
+    const QString option = arguments.constLast();
+    if (option == QLatin1String("--save-project"))
+        return refusal(QStringLiteral("ตัวเลือก %1 ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง").arg(option),
+                       QStringLiteral("%1 needs a sample and a folder after it.").arg(option),
+                       samples);
+    return refusal(QStringLiteral("ตัวเลือก %1 ต้องมีชื่อโปรแกรมตัวอย่างตามหลัง").arg(option),
+                   QStringLiteral("%1 needs the name of a sample after it.").arg(option), samples);
+}
+
+// The form and the folder of --save-project, or why they are refused.
+StartRequest saveRequest(const QCommandLineParser &parser, const StartRequest &named,
+                         const QList<SampleName> &samples)
+{
+    if (parser.isSet(QStringLiteral("list")) || parser.isSet(QStringLiteral("help")))
+        return refusal(QStringLiteral("--save-project ใช้คู่กับ --list หรือ --help ไม่ได้"),
+                       QStringLiteral("--save-project goes with neither --list nor --help."),
+                       samples);
+    if (!named.open.isEmpty() || !named.lesson.isEmpty())
+        return refusal(QStringLiteral("--save-project ใช้คู่กับ --open หรือ --lesson ไม่ได้"),
+                       QStringLiteral("--save-project goes with neither --open nor --lesson."),
+                       samples);
+    const QStringList folders = parser.positionalArguments();
+    if (folders.isEmpty())
+        return refusal(QStringLiteral("--save-project ต้องมีโฟลเดอร์ตามหลังชื่อโปรแกรมตัวอย่าง"),
+                       QStringLiteral("--save-project needs a folder after the sample's name."),
+                       samples);
+    if (folders.size() > 1)
+        return refusal(QStringLiteral("มี %1 เกินมา --save-project "
+                                      "รับชื่อโปรแกรมตัวอย่างและโฟลเดอร์อย่างละหนึ่ง")
+                           .arg(folders[1]),
+                       QStringLiteral("There is an extra argument, %1: --save-project takes "
+                                      "one sample and one folder.")
+                           .arg(folders[1]),
+                       samples);
+    if (folders.first().isEmpty())
+        return refusal(QStringLiteral("ชื่อโฟลเดอร์หลัง --save-project เป็นข้อความว่าง"),
+                       QStringLiteral("The folder name after --save-project is empty."), samples);
+    return {.action = StartRequest::Action::Save, .save = named.save, .folder = folders.first()};
+}
+
 } // namespace
 
 StartRequest readCommandLine(const QStringList &arguments, const QList<SampleName> &samples)
@@ -106,39 +176,16 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
     for (const OptionText &option : optionTexts())
         parser.addOption(QCommandLineOption(option.names, option.english, option.value));
     if (!parser.parse(arguments)) {
-        // Either an option it does not know, or one that lacks its value.
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString option =
-                (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
-                unknown.first();
-            return refusal(QStringLiteral("ไม่รู้จักตัวเลือก %1").arg(option),
-                           QStringLiteral("Unknown option %1.").arg(option), samples);
-        }
-        return refusal(
-            QStringLiteral("ตัวเลือก %1 ต้องมีชื่อโปรแกรมตัวอย่างตามหลัง").arg(arguments.constLast()),
-            QStringLiteral("%1 needs the name of a sample after it.").arg(arguments.constLast()),
-            samples);
+        if (unknown.isEmpty())
+            return misusedOption(arguments, samples);
+        const QString option =
+            (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+            unknown.first();
+        return refusal(QStringLiteral("ไม่รู้จักตัวเลือก %1").arg(option),
+                       QStringLiteral("Unknown option %1.").arg(option), samples);
     }
-    const bool saving = parser.isSet(QStringLiteral("save-project"));
-    if (saving && parser.positionalArguments().size() != 1)
-        return refusal(QStringLiteral("--save-project ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง"),
-                       QStringLiteral("--save-project needs a sample and a folder after it."),
-                       samples);
-    if (!saving && !parser.positionalArguments().isEmpty())
-        return refusal(
-            QStringLiteral("ไม่รู้จัก %1").arg(parser.positionalArguments().first()),
-            QStringLiteral("Unknown argument %1.").arg(parser.positionalArguments().first()),
-            samples);
 
-    if (parser.isSet(QStringLiteral("help")))
-        return printed(helpText(QFileInfo(arguments.value(0)).fileName()));
-    if (parser.isSet(QStringLiteral("list"))) {
-        QString list;
-        for (const SampleName &sample : samples)
-            list += sample.form + u'\t' + sample.title + u'\n';
-        return printed(list);
-    }
     StartRequest request;
     for (const QString &option :
          {QStringLiteral("open"), QStringLiteral("lesson"), QStringLiteral("save-project")}) {
@@ -148,6 +195,10 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
                            QStringLiteral("--%1 may be given once.").arg(option), samples);
         if (forms.isEmpty())
             continue;
+        if (forms.first().isEmpty())
+            return refusal(QStringLiteral("ชื่อโปรแกรมตัวอย่างหลัง --%1 เป็นข้อความว่าง").arg(option),
+                           QStringLiteral("The sample name after --%1 is empty.").arg(option),
+                           samples);
         if (!isSample(forms.first(), samples))
             return refusal(QStringLiteral("ไม่มีโปรแกรมตัวอย่างชื่อ %1").arg(forms.first()),
                            QStringLiteral("There is no sample named %1.").arg(forms.first()),
@@ -159,13 +210,21 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
         else
             request.save = forms.first();
     }
-    if (saving) {
-        if (!request.open.isEmpty() || !request.lesson.isEmpty())
-            return refusal(QStringLiteral("--save-project ใช้คู่กับ --open หรือ --lesson ไม่ได้"),
-                           QStringLiteral("--save-project goes with neither --open nor --lesson."),
-                           samples);
-        request.action = StartRequest::Action::Save;
-        request.folder = parser.positionalArguments().first();
+    if (!request.save.isEmpty())
+        return saveRequest(parser, request, samples);
+
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(
+            QStringLiteral("ไม่รู้จัก %1").arg(parser.positionalArguments().first()),
+            QStringLiteral("Unknown argument %1.").arg(parser.positionalArguments().first()),
+            samples);
+    if (parser.isSet(QStringLiteral("help")))
+        return printed(helpText(QFileInfo(arguments.value(0)).fileName()));
+    if (parser.isSet(QStringLiteral("list"))) {
+        QString list;
+        for (const SampleName &sample : samples)
+            list += sample.form + u'\t' + sample.title + u'\n';
+        return printed(list);
     }
     return request;
 }

@@ -36,7 +36,8 @@ struct StartRequest
 
 // Reads the program's arguments, its own name first. With none, it runs as
 // it always has; --help and --list print, and an option or form it does not
-// know is refused with status 2 and a sentence naming the forms;
+// know, a name left empty or options that do not go together are refused
+// with status 2 and a sentence saying which, naming the forms;
 // --save-project FORM DIR asks for the project and nothing else.
 StartRequest readCommandLine(const QStringList &arguments, const QList<SampleName> &samples);
 
