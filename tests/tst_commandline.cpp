@@ -1,13 +1,17 @@
 // What the program does with its command line: the options read as a
 // parser's input, one row each, then what a start that asks for a sample or
-// a lesson opens, in the program's own registry and through its loader.
+// a lesson opens, in the program's own registry and through its loader, and
+// the program itself when what it prints cannot be written.
 
 #include "commandline.h"
 #include "formregistry.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,8 @@ private slots:
     void listsEverySample();
     void opensTheSampleAskedFor();
     void opensTheLessonAskedFor();
+    void failsWhenItsOutputIsLost_data();
+    void failsWhenItsOutputIsLost();
 };
 
 void CommandLineTest::readsItsArguments_data()
@@ -265,6 +271,56 @@ void CommandLineTest::opensTheLessonAskedFor()
         });
     };
     QTRY_VERIFY(lessonShown());
+}
+
+void CommandLineTest::failsWhenItsOutputIsLost_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The standard output closed, or else a device that is always full.
+    QTest::addColumn<bool>("closed");
+
+    // DIR stands for a new folder.
+    const QStringList save = {u"--save-project"_s, u"form8"_s, u"DIR"_s};
+    QTest::newRow("--list to a full device") << QStringList{u"--list"_s} << false;
+    QTest::newRow("--list, closed") << QStringList{u"--list"_s} << true;
+    QTest::newRow("--help to a full device") << QStringList{u"--help"_s} << false;
+    QTest::newRow("--help, closed") << QStringList{u"--help"_s} << true;
+    QTest::newRow("--save-project to a full device") << save << false;
+    QTest::newRow("--save-project, closed") << save << true;
+}
+
+void CommandLineTest::failsWhenItsOutputIsLost()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, closed);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (QString &argument : arguments)
+        if (argument == u"DIR"_s)
+            argument = dir.filePath(u"project"_s);
+    // No display, and no build tools on the path, so that the save has
+    // something to print: the packages the machine lacks.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    environment.insert(u"PATH"_s, dir.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    if (closed)
+        program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    else
+        program.setStandardOutputFile(u"/dev/full"_s);
+    program.start(QStringLiteral(THAI_SAMPLES_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished());
+
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(u"เขียนผลออกทางเอาต์พุตมาตรฐานไม่ได้"_s), qPrintable(said));
+    QVERIFY2(lines[1].startsWith(u"The standard output cannot be written: "_s), qPrintable(said));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -8,7 +8,31 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cerrno>
 #include <cstdio>
+
+namespace {
+
+// Writes the text on the standard output and closes it, so that a write the
+// output refuses (a full disk, a closed descriptor) is seen here and not lost
+// at exit; returns the status to end with, 1 when it was refused.
+int printAndEnd(const QString &text, int status)
+{
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stdout) >= 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(stdout) == 0;
+    if (written && closed)
+        return status;
+    std::fputs(QStringLiteral("เขียนผลออกทางเอาต์พุตมาตรฐานไม่ได้\n"
+                              "The standard output cannot be written: %1.\n")
+                   .arg(qt_error_string(written ? errno : writeError))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,12 +51,17 @@ int main(int argc, char *argv[])
     if (request.action == StartRequest::Action::Save) {
         QString message;
         const int status = saveProjectOf(request.save, request.folder, &message);
-        std::fputs(message.toLocal8Bit().constData(), status == 0 ? stdout : stderr);
-        return status;
+        if (status != 0) {
+            std::fputs(message.toLocal8Bit().constData(), stderr);
+            return status;
+        }
+        // With nothing to say, a closed standard output loses nothing.
+        return message.isEmpty() ? 0 : printAndEnd(message, 0);
     }
-    if (request.action != StartRequest::Action::Run) {
-        std::fputs(request.text.toLocal8Bit().constData(),
-                   request.action == StartRequest::Action::Print ? stdout : stderr);
+    if (request.action == StartRequest::Action::Print)
+        return printAndEnd(request.text, request.status);
+    if (request.action == StartRequest::Action::Refuse) {
+        std::fputs(request.text.toLocal8Bit().constData(), stderr);
         return request.status;
     }
 
