@@ -11,15 +11,28 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +53,116 @@ QStringList entries(const QString &folder)
 const QStringList ProjectOf8 = {u"CMakeLists.txt"_s, u"README.md"_s, u"form8.cpp"_s, u"form8.h"_s,
                                 u"main.cpp"_s};
 
+void put(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(text), text.size());
+}
+
+// Every name under the folder with what it holds, a link as where it points:
+// what a save that fails, or that writes elsewhere, must leave as it was. A
+// long file is told by its size and hash.
+QMap<QString, QString> tree(const QString &folder)
+{
+    QMap<QString, QString> held;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        QString &what = held[QDir(folder).relativeFilePath(entry.filePath())];
+        if (entry.isSymLink())
+            what = u"-> "_s + entry.symLinkTarget();
+        else if (entry.isDir())
+            what = u"/"_s;
+        else if (const QString text = contents(entry.filePath()); text.size() <= 40)
+            what = text;
+        else
+            what =
+                u"%1 bytes, %2"_s.arg(text.size())
+                    .arg(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
+    return held;
+}
+
+QString textOf(const QList<ProjectFile> &files, const QString &name)
+{
+    for (const ProjectFile &file : files)
+        if (file.name == name)
+            return file.text;
+    return {};
+}
+
+// A disk of the test's own, small enough to fill: a tmpfs mounted in a mount
+// namespace of this process, so that the machine's mounts never hold it.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &at) : m_at(QFile::encodeName(at))
+    {
+        static const int unshared = ::unshare(CLONE_NEWNS) == 0 ? 0 : errno;
+        if (unshared != 0) {
+            m_why = u"mounting a disk to fill needs a mount namespace: %1"_s.arg(
+                QString::fromLocal8Bit(strerror(unshared)));
+            return;
+        }
+        // Where the root is shared, a mount would reach the machine's too. Where
+        // it is no mount point of its own, as in a chroot, this fails; the disk
+        // is unmounted when done all the same.
+        static const bool privateRoot =
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        Q_UNUSED(privateRoot);
+        if (::mount("tmpfs", m_at.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+            m_why =
+                u"cannot mount a small tmpfs: %1"_s.arg(QString::fromLocal8Bit(strerror(errno)));
+    }
+    ~SmallDisk()
+    {
+        if (m_why.isEmpty())
+            ::umount2(m_at.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    // Why there is no disk; empty when it is mounted.
+    QString why() const { return m_why; }
+    qint64 free() const { return stat().f_bavail * stat().f_frsize; }
+    // What a file of that many bytes takes of the disk.
+    qint64 taken(qint64 bytes) const
+    {
+        const qint64 block = stat().f_frsize;
+        return (bytes + block - 1) / block * block;
+    }
+
+private:
+    struct statvfs stat() const
+    {
+        struct statvfs disk = {};
+        ::statvfs(m_at.constData(), &disk);
+        return disk;
+    }
+
+    QByteArray m_at;
+    QString m_why;
+};
+
+// Sets the file's immutable and append-only flags as chattr does (none for
+// 0); false where the file system or the user may not.
+bool setInodeFlags(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int held = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &held) == 0;
+    if (set) {
+        held = (held & ~(FS_IMMUTABLE_FL | FS_APPEND_FL)) | flags;
+        set = ::ioctl(fd, FS_IOC_SETFLAGS, &held) == 0;
+    }
+    ::close(fd);
+    return set;
+}
+
 } // namespace
 
 class ProjectSavingTest : public QObject
@@ -53,7 +176,15 @@ private slots:
     void refusesAFolderThatHoldsFiles();
     void replacesOnlyItsOwnFilesWhenAgreed();
     void refusesAFolderThatCannotBeMade();
+    void refusesAnEmptyFolderName();
+    void replacesALinkNeverWhatItPointsTo_data();
+    void replacesALinkNeverWhatItPointsTo();
+    void refusesAFolderThatIsALink_data();
+    void refusesAFolderThatIsALink();
+    void saysWhenTheDiskIsFull_data();
     void saysWhenTheDiskIsFull();
+    void leavesAllAsItWasWhenAFileCannotBeReplaced_data();
+    void leavesAllAsItWasWhenAFileCannotBeReplaced();
     void savedFromTheLessonWithItsChanges();
     void saysWhatTheMachineLacks();
 };
@@ -159,17 +290,187 @@ void ProjectSavingTest::refusesAFolderThatCannotBeMade()
     }
 }
 
-// /dev/full takes nothing, as a full disk: written through a link to it.
+// Not the current folder, where an empty name would lead.
+void ProjectSavingTest::refusesAnEmptyFolderName()
+{
+    const LessonSource source = loadLessonSource(u"form8"_s);
+    QTemporaryDir current;
+    const QString was = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    const SaveOutcome outcome = saveProject(projectFiles(source, source.cpp), QString(), false);
+    QDir::setCurrent(was);
+    QCOMPARE(int(outcome.result), int(SaveOutcome::Result::NoFolder));
+    QVERIFY(!outcome.thai.isEmpty() && !outcome.english.isEmpty());
+    QCOMPARE(entries(current.path()), QStringList());
+}
+
+void ProjectSavingTest::replacesALinkNeverWhatItPointsTo_data()
+{
+    QTest::addColumn<QString>("name");   // the project's file that is a link
+    QTest::addColumn<QString>("target"); // where it points, under "outside"
+    QTest::newRow("to a file outside") << u"form8.cpp"_s << u"theirs.cpp"_s;
+    QTest::newRow("to a folder outside") << u"CMakeLists.txt"_s << u"theirs"_s;
+    QTest::newRow("to a file yet to be made") << u"main.cpp"_s << u"missing.cpp"_s;
+    QTest::newRow("to a device that takes nothing") << u"form8.h"_s << u"/dev/full"_s;
+}
+
+// The learner is asked first, told it is a link; agreed, the link itself
+// becomes the project's file, and nothing outside the folder changes.
+void ProjectSavingTest::replacesALinkNeverWhatItPointsTo()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QTemporaryDir temporary;
+    const QString outside = temporary.filePath(u"outside"_s);
+    const QString folder = temporary.filePath(u"project"_s);
+    QVERIFY(QDir().mkpath(outside + u"/theirs"_s) && QDir().mkpath(folder));
+    put(outside + u"/theirs.cpp"_s, "theirs");
+    put(outside + u"/theirs/keep.txt"_s, "theirs");
+    target = QDir(outside).filePath(target);
+    QVERIFY(QFile::link(target, QDir(folder).filePath(name)));
+    const auto untouched = tree(outside);
+
+    const LessonSource source = loadLessonSource(u"form8"_s);
+    const QList<ProjectFile> files = projectFiles(source, source.cpp);
+    const SaveOutcome asked = saveProject(files, folder, false);
+    QCOMPARE(int(asked.result), int(SaveOutcome::Result::FolderHoldsFiles));
+    QCOMPARE(asked.replaced.size(), 1);
+    QCOMPARE(asked.replaced[0].name, name);
+    QCOMPARE(asked.replaced[0].linkTarget, target);
+
+    const SaveOutcome outcome = saveProject(files, folder, true);
+    QCOMPARE(int(outcome.result), int(SaveOutcome::Result::Saved));
+    QCOMPARE(tree(outside), untouched);
+    QCOMPARE(entries(folder), ProjectOf8);
+    QVERIFY(!QFileInfo(QDir(folder).filePath(name)).isSymLink());
+    QCOMPARE(contents(QDir(folder).filePath(name)), textOf(files, name));
+}
+
+void ProjectSavingTest::refusesAFolderThatIsALink_data()
+{
+    QTest::addColumn<QString>("chosen"); // the folder as it is named
+    QTest::addColumn<QString>("target"); // where the link "project" points, under "outside"
+    QTest::newRow("to a folder outside") << u"project"_s << u"theirs"_s;
+    QTest::newRow("to a folder yet to be made") << u"project"_s << u"missing"_s;
+    QTest::newRow("named with a slash at its end") << u"project/"_s << u"theirs"_s;
+}
+
+// The learner named the link, not where it points: saved there, the project
+// would land outside the folder named. The box names both.
+void ProjectSavingTest::refusesAFolderThatIsALink()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, target);
+    QTemporaryDir temporary;
+    const QString outside = temporary.filePath(u"outside"_s);
+    QVERIFY(QDir().mkpath(outside + u"/theirs"_s));
+    put(outside + u"/theirs/keep.txt"_s, "theirs");
+    target = QDir(outside).filePath(target);
+    QVERIFY(QFile::link(target, temporary.filePath(u"project"_s)));
+    const auto untouched = tree(temporary.path());
+
+    const LessonSource source = loadLessonSource(u"form8"_s);
+    const SaveOutcome outcome =
+        saveProject(projectFiles(source, source.cpp), temporary.filePath(chosen), false);
+    QCOMPARE(int(outcome.result), int(SaveOutcome::Result::NotWritable));
+    for (const QString &named : {temporary.filePath(u"project"_s), target})
+        QVERIFY2(outcome.thai.contains(named) && outcome.english.contains(named),
+                 qPrintable(outcome.thai));
+    QCOMPARE(tree(temporary.path()), untouched);
+}
+
+void ProjectSavingTest::saysWhenTheDiskIsFull_data()
+{
+    QTest::addColumn<int>("roomFor");  // how many of the project's files fit
+    QTest::addColumn<bool>("earlier"); // the folder holds an earlier save
+    QTest::newRow("no room for the first file") << 0 << false;
+    QTest::newRow("room for the .cpp and the .h") << 2 << false;
+    QTest::newRow("room for all but README.md") << 4 << false;
+    QTest::newRow("over an earlier save") << 4 << true;
+}
+
+// A full disk leaves the folder as it was, says so, and once there is room
+// the same save goes through.
 void ProjectSavingTest::saysWhenTheDiskIsFull()
 {
-    if (!QFile::exists(u"/dev/full"_s))
-        QSKIP("no /dev/full");
-    QTemporaryDir folder;
-    QVERIFY(QFile::link(u"/dev/full"_s, folder.filePath(u"form8.cpp"_s)));
+    QFETCH(int, roomFor);
+    QFETCH(bool, earlier);
+    QTemporaryDir temporary;
+    const SmallDisk disk(temporary.path());
+    if (!disk.why().isEmpty())
+        QSKIP(qPrintable(disk.why()));
     const LessonSource source = loadLessonSource(u"form8"_s);
-    const SaveOutcome outcome = saveProject(projectFiles(source, source.cpp), folder.path(), true);
+    const QList<ProjectFile> files = projectFiles(source, source.cpp);
+    const QString folder = temporary.filePath(u"project"_s);
+    if (earlier) {
+        QVERIFY(QDir().mkpath(folder));
+        for (const ProjectFile &file : files)
+            put(QDir(folder).filePath(file.name), "old");
+    }
+    qint64 room = 0;
+    for (int i = 0; i < roomFor; ++i)
+        room += disk.taken(files[i].text.toUtf8().size());
+    const QString ballast = temporary.filePath(u"ballast"_s);
+    put(ballast, QByteArray(disk.free() - room, 'x'));
+    QCOMPARE(disk.free(), room);
+    const auto before = tree(temporary.path());
+
+    SaveOutcome outcome = saveProject(files, folder, earlier);
     QCOMPARE(int(outcome.result), int(SaveOutcome::Result::DiskFull));
     QVERIFY2(outcome.thai.startsWith(u"ดิสก์เต็ม"_s), qPrintable(outcome.thai));
+    QVERIFY2(outcome.english.startsWith(u"The disk is full"_s), qPrintable(outcome.english));
+    QCOMPARE(tree(temporary.path()), before);
+
+    QVERIFY(QFile::remove(ballast));
+    outcome = saveProject(files, folder, earlier);
+    QCOMPARE(int(outcome.result), int(SaveOutcome::Result::Saved));
+    QCOMPARE(entries(folder), ProjectOf8);
+    for (const ProjectFile &file : files)
+        QCOMPARE(contents(QDir(folder).filePath(file.name)), file.text);
+}
+
+void ProjectSavingTest::leavesAllAsItWasWhenAFileCannotBeReplaced_data()
+{
+    QTest::addColumn<QString>("readme"); // what stands where README.md would go
+    QTest::newRow("a folder") << u"folder"_s;
+    QTest::newRow("a read-only file") << u"read-only"_s;
+    QTest::newRow("an immutable file") << u"immutable"_s;
+    QTest::newRow("an append-only file") << u"append-only"_s;
+}
+
+// Over an earlier save, agreed: README.md, the last file written, cannot be
+// replaced; the box names it, and the files before it stay as they were.
+void ProjectSavingTest::leavesAllAsItWasWhenAFileCannotBeReplaced()
+{
+    QFETCH(QString, readme);
+    QTemporaryDir folder;
+    const LessonSource source = loadLessonSource(u"form8"_s);
+    const QList<ProjectFile> files = projectFiles(source, source.cpp);
+    for (const ProjectFile &file : files.first(files.size() - 1))
+        put(folder.filePath(file.name), "old");
+    put(folder.filePath(u"notes.txt"_s), "mine");
+    const QString path = folder.filePath(u"README.md"_s);
+    if (readme == u"folder"_s)
+        QVERIFY(QDir().mkdir(path));
+    else
+        put(path, "old");
+    const auto unflag = qScopeGuard([&] { setInodeFlags(path, 0); });
+    if (readme == u"read-only"_s) {
+        // Root writes over any file whatever its permissions say.
+        if (geteuid() == 0)
+            QSKIP("as root a read-only file can be written over");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    }
+    if ((readme == u"immutable"_s && !setInodeFlags(path, FS_IMMUTABLE_FL)) ||
+        (readme == u"append-only"_s && !setInodeFlags(path, FS_APPEND_FL)))
+        QSKIP("this file system or user cannot make a file immutable or append-only");
+    const auto before = tree(folder.path());
+
+    const SaveOutcome outcome = saveProject(files, folder.path(), true);
+    QCOMPARE(int(outcome.result), int(SaveOutcome::Result::NotWritable));
+    QVERIFY2(outcome.thai.contains(path) && outcome.english.contains(path),
+             qPrintable(outcome.thai));
+    QCOMPARE(tree(folder.path()), before);
 }
 
 // The lesson's button, its folder dialog and its boxes, as the learner uses
