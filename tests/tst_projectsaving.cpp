@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +164,46 @@ bool setInodeFlags(const QString &path, int flags)
     return set;
 }
 
+// What a message box said and the button the learner clicked in it.
+struct AnsweredBox
+{
+    QString text;
+    QString informativeText;
+    QString answer; // empty when it offered none of the answers
+};
+
+// Clicks the lesson's save button and plays the learner at what it opens:
+// types the folder into the folder dialog and, in each box, clicks the
+// button that is one of the answers.
+QList<AnsweredBox> saveFromLesson(LessonWindow *lesson, const QString &folder,
+                                  const QStringList &answers)
+{
+    QList<AnsweredBox> boxes;
+    QTimer learner;
+    learner.setInterval(20);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && dialog->isVisible()) {
+            auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            QVERIFY(name);
+            name->setText(folder);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
+            boxes.append({box->text(), box->informativeText(), {}});
+            for (QAbstractButton *button : box->buttons())
+                if (answers.contains(button->text())) {
+                    boxes.last().answer = button->text();
+                    button->click();
+                    return;
+                }
+            box->reject();
+        }
+    });
+    learner.start();
+    QTest::mouseClick(lesson->saveButton(), Qt::LeftButton);
+    return boxes;
+}
+
 } // namespace
 
 class ProjectSavingTest : public QObject
@@ -186,6 +227,8 @@ private slots:
     void leavesAllAsItWasWhenAFileCannotBeReplaced_data();
     void leavesAllAsItWasWhenAFileCannotBeReplaced();
     void savedFromTheLessonWithItsChanges();
+    void asksNamingTheFilesItReplaces_data();
+    void asksNamingTheFilesItReplaces();
     void saysWhatTheMachineLacks();
 };
 
@@ -235,14 +278,16 @@ void ProjectSavingTest::readmeNamesTheLinesToChange()
 void ProjectSavingTest::refusesAFolderThatHoldsFiles_data()
 {
     QTest::addColumn<QString>("held");
-    QTest::newRow("a file of its own") << u"notes.txt"_s;
-    QTest::newRow("a hidden file") << u".git"_s;
-    QTest::newRow("a file of the project") << u"main.cpp"_s;
+    QTest::addColumn<QStringList>("replaced"); // what saving over it would replace
+    QTest::newRow("a file of its own") << u"notes.txt"_s << QStringList();
+    QTest::newRow("a hidden file") << u".git"_s << QStringList();
+    QTest::newRow("a file of the project") << u"main.cpp"_s << QStringList{u"main.cpp"_s};
 }
 
 void ProjectSavingTest::refusesAFolderThatHoldsFiles()
 {
     QFETCH(QString, held);
+    QFETCH(QStringList, replaced);
     QTemporaryDir folder;
     QFile file(folder.filePath(held));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -254,6 +299,10 @@ void ProjectSavingTest::refusesAFolderThatHoldsFiles()
     QCOMPARE(int(outcome.result), int(SaveOutcome::Result::FolderHoldsFiles));
     QVERIFY2(outcome.thai.contains(u"มีไฟล์อยู่แล้ว"_s), qPrintable(outcome.thai));
     QVERIFY(outcome.thai.contains(folder.path()));
+    QStringList named;
+    for (const SaveOutcome::Held &file : outcome.replaced)
+        named << file.name;
+    QCOMPARE(named, replaced);
     QCOMPARE(entries(folder.path()), QStringList{held});
     QCOMPARE(contents(folder.filePath(held)), u"the learner's own"_s);
 }
@@ -499,28 +548,9 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
 
     // The folder is typed into the dialog; the box that says it is written
     // is closed without opening the folder.
-    QString said;
-    QTimer learner;
-    learner.setInterval(20);
-    connect(&learner, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && dialog->isVisible()) {
-            auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
-            QVERIFY(name);
-            name->setText(folder);
-            QTest::keyClick(name, Qt::Key_Return);
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
-            said = box->text();
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == u"ปิด"_s)
-                    button->click();
-        }
-    });
-    learner.start();
-    QTest::mouseClick(lesson->saveButton(), Qt::LeftButton);
-    learner.stop();
-
-    QCOMPARE(said, u"บันทึกโปรเจกต์ลงใน %1 แล้ว"_s.arg(folder));
+    const QList<AnsweredBox> boxes = saveFromLesson(lesson, folder, {u"ปิด"_s});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, u"บันทึกโปรเจกต์ลงใน %1 แล้ว"_s.arg(folder));
     QCOMPARE(entries(folder), ProjectOf8);
     const QString cpp = contents(folder + u"/form8.cpp"_s);
     QCOMPARE(cpp, lesson->editedCpp());
@@ -531,6 +561,60 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
     // Nothing but the row changed.
     QCOMPARE(cpp.count(u'\n'), lesson->source().cpp.count(u'\n'));
     closeEveryWindow();
+}
+
+void ProjectSavingTest::asksNamingTheFilesItReplaces_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("kept") << u"ยกเลิก"_s;
+    QTest::newRow("replaced") << u"เขียนทับ"_s;
+}
+
+// A folder holding the learner's README.md, a note of theirs and a link
+// where form8.cpp goes: the question names the two files it would replace,
+// the link as a link, so the learner can keep them.
+void ProjectSavingTest::asksNamingTheFilesItReplaces()
+{
+    QFETCH(QString, answer);
+    QTemporaryDir temporary;
+    const QString outside = temporary.filePath(u"outside"_s);
+    const QString folder = temporary.filePath(u"project"_s);
+    QVERIFY(QDir().mkpath(outside) && QDir().mkpath(folder));
+    put(outside + u"/theirs.cpp"_s, "theirs");
+    put(folder + u"/README.md"_s, "the learner's own");
+    put(folder + u"/notes.txt"_s, "the learner's own");
+    QVERIFY(QFile::link(outside + u"/theirs.cpp"_s, folder + u"/form8.cpp"_s));
+    const auto before = tree(temporary.path());
+
+    const auto forms = programForms();
+    openForm(u"form8"_s);
+    auto *lesson = static_cast<LessonWindow *>(openLessonOf(u"form8"_s));
+    QVERIFY(lesson);
+    const QList<AnsweredBox> boxes = saveFromLesson(lesson, folder, {answer, u"ปิด"_s});
+    const QList<ProjectFile> files = projectFiles(lesson->source(), lesson->editedCpp());
+    closeEveryWindow();
+
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes[0].answer, answer);
+    const QStringList named =
+        boxes[0].informativeText.split(u'\n').filter(QRegularExpression(u"^• "_s));
+    QCOMPARE(named.size(), 2);
+    QVERIFY2(named[0].startsWith(u"• form8.cpp "_s) &&
+                 named[0].contains(outside + u"/theirs.cpp"_s),
+             qPrintable(named[0]));
+    QCOMPARE(named[1], u"• README.md"_s);
+    if (answer == u"ยกเลิก"_s) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(tree(temporary.path()), before);
+        return;
+    }
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].text, u"บันทึกโปรเจกต์ลงใน %1 แล้ว"_s.arg(folder));
+    QCOMPARE(contents(outside + u"/theirs.cpp"_s), u"theirs"_s);
+    QVERIFY(!QFileInfo(folder + u"/form8.cpp"_s).isSymLink());
+    QCOMPARE(contents(folder + u"/form8.cpp"_s), textOf(files, u"form8.cpp"_s));
+    QCOMPARE(contents(folder + u"/README.md"_s), textOf(files, u"README.md"_s));
+    QCOMPARE(contents(folder + u"/notes.txt"_s), u"the learner's own"_s);
 }
 
 // With no compiler and no cmake on the path, the learner is told what to

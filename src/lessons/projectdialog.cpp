@@ -13,12 +13,29 @@ namespace {
 
 const QString Title = QStringLiteral("บันทึกเป็นโปรเจกต์");
 
+// Each file the save would replace, one a line, so that the learner knows
+// what they agree to lose; a link is replaced itself, never where it points.
+QString replacedFiles(const QList<SaveOutcome::Held> &replaced)
+{
+    if (replaced.isEmpty())
+        return QStringLiteral("ไม่มีไฟล์ใดถูกเขียนทับ ไฟล์ที่มีอยู่ในโฟลเดอร์จะอยู่ตามเดิม");
+    QStringList lines{QStringLiteral("จะเขียนทับไฟล์เหล่านี้ด้วยไฟล์ของโปรเจกต์")};
+    for (const SaveOutcome::Held &file : replaced)
+        lines << (file.linkTarget.isEmpty()
+                      ? QStringLiteral("• %1").arg(file.name)
+                      : QStringLiteral("• %1 (ลิงก์ไปยัง %2: จะแทนที่ตัวลิงก์ ไม่เขียนลงใน %2)")
+                            .arg(file.name, file.linkTarget));
+    lines << QStringLiteral("ไฟล์อื่นในโฟลเดอร์จะอยู่ตามเดิม");
+    return lines.join(u'\n');
+}
+
 bool agreesToReplace(QWidget *lesson, const SaveOutcome &refused)
 {
     QMessageBox box(QMessageBox::Question, Title, refused.thai, QMessageBox::NoButton, lesson);
-    box.setInformativeText(QStringLiteral("ไฟล์อื่นในโฟลเดอร์จะอยู่ตามเดิม "
-                                          "เขียนทับเฉพาะไฟล์ของโปรเจกต์"));
-    QPushButton *replace = box.addButton(QStringLiteral("เขียนทับ"), QMessageBox::DestructiveRole);
+    box.setInformativeText(replacedFiles(refused.replaced));
+    QPushButton *replace = box.addButton(refused.replaced.isEmpty() ? QStringLiteral("บันทึก")
+                                                                    : QStringLiteral("เขียนทับ"),
+                                         QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QStringLiteral("ยกเลิก"), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == replace;
