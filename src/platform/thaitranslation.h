@@ -1,7 +1,8 @@
 #pragma once
 
 // Puts Qt's own texts (message box buttons, the context menus of text boxes
-// and scroll bars) into Thai, whatever the user's locale, so that every text
-// the learner meets on the program's windows is Thai. Call it once, after
-// the QApplication is constructed.
+// and scroll bars, the file and colour dialogs) into Thai, whatever the
+// user's locale, so that every text the learner meets on the program's
+// windows is Thai; the file dialogs write their files' dates and sizes in
+// Thai too. Call it once, after the QApplication is constructed.
 void installThaiTranslation();
