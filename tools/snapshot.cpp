@@ -10,7 +10,10 @@
 // lesson side by side, the control chosen in the lesson, in
 // DIR/FORM-lesson.png. Each action is done on the sample first, as a learner
 // would, so that the lesson shows what ran: type:NAME=TEXT types the text
-// into the control of that name, click:NAME clicks it.
+// (Thai included) into the control of that name, a key at a time, and
+// click:NAME clicks it. A message box that opens before the picture is taken
+// is drawn over the window where it showed, and closed with its default
+// button, as Enter closes it.
 
 #include "failure.h"
 #include "form.h"
@@ -19,17 +22,40 @@
 #include "lessonloader.h"
 #include "lessons.h"
 #include "lessonwindow.h"
+#include "toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+// The picture's background, between and around the windows.
+const QColor Background(0x50, 0x50, 0x50);
+
+// Types the text a key at a time, each key carrying its character:
+// QTest::keyClicks takes only Latin-1 characters, and Thai is not among them.
+void typeInto(QWidget *control, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A message box as it showed, in device pixels: its picture, and where it
+// stood from the top left corner of the sample window.
+struct ShownBox
+{
+    QImage picture;
+    QPoint offset;
+};
 
 bool act(Form *sample, const QString &action)
 {
@@ -43,10 +69,43 @@ bool act(Form *sample, const QString &action)
         return false;
     }
     if (how == QLatin1String("type"))
-        QTest::keyClicks(control, what.section(u'=', 1));
+        typeInto(control, what.section(u'=', 1));
     else
         QTest::mouseClick(control, Qt::LeftButton);
     return true;
+}
+
+// The sample with the boxes it showed over it on the left, and its lesson on
+// the right, composed in device pixels so that a picture at --scale 2 stays
+// sharp.
+QImage sideBySide(QWidget *sample, const QList<ShownBox> &boxes, QWidget *lesson)
+{
+    QImage left = sample->grab().toImage();
+    QImage right = lesson->grab().toImage();
+    const int gap = qRound(16 * left.devicePixelRatio());
+    const int border = qRound(left.devicePixelRatio());
+    left.setDevicePixelRatio(1);
+    right.setDevicePixelRatio(1);
+    // The window and the boxes over it, which may reach past its edges.
+    QRect window(QPoint(0, 0), left.size());
+    for (const ShownBox &box : boxes)
+        window |= QRect(box.offset, box.picture.size()).adjusted(-border, -border, border, border);
+    const QPoint origin = -window.topLeft();
+    QImage both(window.width() + gap + right.width(), qMax(window.height(), right.height()),
+                QImage::Format_RGB32);
+    both.fill(Background);
+    QPainter painter(&both);
+    painter.drawImage(origin, left);
+    for (const ShownBox &box : boxes) {
+        const QRect shown(origin + box.offset, box.picture.size());
+        // The offscreen platform draws no window frames: a line parts the box
+        // from the window under it.
+        painter.fillRect(shown.adjusted(-border, -border, border, border), Background);
+        painter.drawImage(shown.topLeft(), box.picture);
+    }
+    painter.drawImage(window.width() + gap, 0, right);
+    painter.end();
+    return both;
 }
 
 // The sample on the left and its lesson on the right, as a learner would
@@ -82,25 +141,33 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
     lesson->resize(LessonWindow::ReadingSize);
     lesson->controlList()->setFocus();
     lesson->chooseControl(int(chosen - controls.begin()));
+
+    // A handler's message box waits for the learner inside the click: it is
+    // drawn and closed from the event loop it runs.
+    QList<ShownBox> boxes;
+    QTimer boxCloser;
+    boxCloser.setInterval(10);
+    QObject::connect(&boxCloser, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QImage picture = box->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        picture.setDevicePixelRatio(1);
+        const QPoint offset = box->geometry().topLeft() - sample->geometry().topLeft();
+        boxes << ShownBox{picture, (QPointF(offset) * ratio).toPoint()};
+        QAbstractButton *close = box->defaultButton();
+        (close ? close : box->buttons().constFirst())->click();
+    });
+    boxCloser.start();
     for (const QString &action : actions)
         if (!act(sample, action))
             return 1;
     // Long enough for the trace to show what ran.
     QTest::qWait(400);
+    boxCloser.stop();
 
-    // Composed in device pixels, so that a picture at --scale 2 stays sharp.
-    QImage left = sample->grab().toImage();
-    QImage right = lesson->grab().toImage();
-    const int gap = qRound(16 * left.devicePixelRatio());
-    left.setDevicePixelRatio(1);
-    right.setDevicePixelRatio(1);
-    QImage both(left.width() + gap + right.width(), qMax(left.height(), right.height()),
-                QImage::Format_RGB32);
-    both.fill(QColor(0x50, 0x50, 0x50));
-    QPainter painter(&both);
-    painter.drawImage(0, 0, left);
-    painter.drawImage(left.width() + gap, 0, right);
-    painter.end();
+    const QImage both = sideBySide(sample, boxes, lesson);
     const QString file = dir.filePath(form + QStringLiteral("-lesson.png"));
     if (!both.save(file)) {
         std::fprintf(stderr, "thai-snapshot: cannot write %s\n", qPrintable(file));
@@ -119,6 +186,13 @@ int main(int argc, char *argv[])
     if (argc >= 3 && std::strcmp(argv[1], "--scale") == 0)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication app(argc, argv);
+    // As the program sets it up: a message box drawn says "ตกลง", not "OK".
+    try {
+        setUpToolkit();
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "thai-snapshot: %s\n", qPrintable(failure.message()));
+        return 1;
+    }
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--scale")) {
         bool isNumber = false;
