@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -12,6 +14,33 @@
 namespace {
 
 const QString Title = QStringLiteral("บันทึกเป็นโปรเจกต์");
+
+// QFileSystemModel writes a file's size and date in the system's locale,
+// which names the month in English on a desktop set to English or to C;
+// this model writes them in Thai, and everything else as the files do.
+class ThaiFileDetails : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files || role != Qt::DisplayRole ||
+            (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == DateColumn)
+            return m_thai.toString(files->lastModified(file), QLocale::ShortFormat);
+        // A folder has no size of its own, as QFileSystemModel shows it.
+        return files->isDir(file) ? QString() : m_thai.formattedDataSize(files->size(file));
+    }
+
+private:
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+    const QLocale m_thai{QLocale::Thai, QLocale::Thailand};
+};
 
 // Each file the save would replace, one a line, so that the learner knows
 // what they agree to lose; a link is replaced itself, never where it points.
@@ -59,10 +88,24 @@ void tellSaved(QWidget *lesson, const QString &folder)
 
 } // namespace
 
+QString chooseProjectFolder(QWidget *lesson, const QString &form)
+{
+    QFileDialog dialog(lesson, QStringLiteral("เลือกโฟลเดอร์สำหรับโปรเจกต์ของ %1").arg(form),
+                       QDir::homePath());
+    // Qt's own dialog, which the program's translation puts into Thai, where
+    // a desktop's would speak the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setProxyModel(new ThaiFileDetails(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 void saveProjectFromLesson(QWidget *lesson, const LessonSource &source, const QString &cpp)
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        lesson, QStringLiteral("เลือกโฟลเดอร์สำหรับโปรเจกต์ของ %1").arg(source.form), QDir::homePath());
+    const QString folder = chooseProjectFolder(lesson, source.form);
     if (folder.isEmpty())
         return;
     const QList<ProjectFile> files = projectFiles(source, cpp);

@@ -2,7 +2,12 @@
 
 #include "lessonsource.h"
 
+class QString;
 class QWidget;
+
+// Asks the learner for the folder of the form's project, in Qt's own folder
+// dialog with its files' dates and sizes in Thai; empty when cancelled.
+QString chooseProjectFolder(QWidget *lesson, const QString &form);
 
 // Asks the learner for a folder and writes the sample's project there: its
 // .cpp as given, with the changes tried in the lesson, and the rest as

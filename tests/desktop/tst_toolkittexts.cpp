@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "form.h"
 #include "formregistry.h"
+#include "projectdialog.h"
 #include "testsupport.h"
 #include "thaitranslation.h"
 
@@ -123,13 +124,10 @@ void whileShown(const std::function<void()> &open, const std::function<void(Dial
     open();
 }
 
-// The folder dialog of "บันทึกเป็นโปรเจกต์…", opened at the home folder as
-// the lesson opens it.
+// The folder dialog of "บันทึกเป็นโปรเจกต์…", opened at the home folder.
 void withFolderDialog(QWidget *lesson, const std::function<void(QFileDialog *)> &look)
 {
-    whileShown<QFileDialog>(
-        [lesson] { QFileDialog::getExistingDirectory(lesson, u"เลือกโฟลเดอร์"_s, QDir::homePath()); },
-        look);
+    whileShown<QFileDialog>([lesson] { chooseProjectFolder(lesson, u"form8"_s); }, look);
 }
 
 // The colour dialog of a row's colours.
@@ -187,16 +185,18 @@ QStringList dialogTexts(const QWidget *dialog)
 
 // The words of the texts that are not Thai: runs of Latin letters, once the
 // accelerator "(&X)" of a Thai text is left out. A path is the learner's
-// own, and the Esc key is named as its key top is.
+// own, the Esc key is named as its key top is, and a form by its own name
+// (the dialog's title names form8).
 QStringList latinWords(const QStringList &texts)
 {
     static const QRegularExpression accelerator(QStringLiteral("\\(&\\w\\)"));
+    static const QRegularExpression formName(QStringLiteral("\\b[Ff]orm\\d+\\b"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     QStringList words;
     for (QString text : texts) {
         if (text.startsWith(u'/'))
             continue;
-        text.remove(accelerator);
+        text.remove(accelerator).remove(formName);
         for (const QRegularExpressionMatch &word : latinWord.globalMatch(text))
             if (word.captured() != u"Esc"_s && !words.contains(word.captured()))
                 words << word.captured();
@@ -411,8 +411,8 @@ void TestToolkitTexts::folderDialogBoxesReadThai_data()
     QTest::newRow("deleting a folder") << "delete" << u"ลบ"_s << u"ต้องการลบ 'บทเรียน' จริงหรือไม่"_s
                                        << QStringList{u"ใช่"_s, u"ไม่ใช่"_s};
     QTest::newRow("a folder that is not there")
-        << "choose" << u"เลือกโฟลเดอร์"_s << u"ไม่มีโฟลเดอร์นี้\nไม่พบโฟลเดอร์นี้\nโปรดตรวจดูว่าชื่อโฟลเดอร์ถูกต้อง"_s
-        << QStringList{u"ตกลง"_s};
+        << "choose" << u"เลือกโฟลเดอร์สำหรับโปรเจกต์ของ form8"_s
+        << u"ไม่มีโฟลเดอร์นี้\nไม่พบโฟลเดอร์นี้\nโปรดตรวจดูว่าชื่อโฟลเดอร์ถูกต้อง"_s << QStringList{u"ตกลง"_s};
 }
 
 // The message boxes the dialog opens, answered so that nothing changes.
