@@ -1,11 +1,13 @@
 #include "form.h"
 #include "formregistry.h"
+#include "messagebox.h"
 #include "testsupport.h"
 #include "values.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -13,26 +15,47 @@ namespace {
 const Layout layoutTable = {
     {"failing", "ผิดพลาด", System, System, 4500, 3000},
     {
+        {"Timer1",   Kind::Timer,         "",    0,   0,   0,    0,   {}, {}, {.interval = 3600000}},
         {"Command1", Kind::CommandButton, "ลอง", 150, 150, 1500, 450, {}, {}, {}, 0},
         {"Label1",   Kind::Label,         "",    150, 750, 3000, 450, {}, {}, {}, 1},
+        {"Label2",   Kind::Label,         "",    150, 1350, 3000, 450, {}, {}, {}, 2},
     },
 };
 // clang-format on
 
-// The operation its button runs, between writing "ก่อน" and "หลัง".
+// The operation its button runs, between writing "ก่อน" and "หลัง", and
+// what its timer's tick does.
 std::function<void()> operation;
+std::function<void()> ticking;
 
-// What a watcher of the window's handlers is told, as text.
+QLabel *failingLabel(const QString &name)
+{
+    return qobject_cast<QLabel *>(FormRegistry::current().window(u"failing"_s)->tableControl(name));
+}
+
+// A box that waits for the test to dismiss it, as a handler's does.
+void waitInBox()
+{
+    showMessageBox(FormRegistry::current().window(u"failing"_s), QMessageBox::NoIcon, u"รอ"_s,
+                   u"รอ"_s);
+}
+
+// What a watcher of the window's handlers is told, as text: the last run's
+// changes and failure, and every run as "control: changes; failure".
 class RunRecorder final : public HandlerWatcher
 {
 public:
     QStringList changes;
     QString failure;
+    QStringList runs;
     void handlerRan(HandlerRun run) override
     {
+        changes.clear();
         for (const ControlChange &change : run.changes)
             changes << change.control + u' ' + change.property + u'=' + change.value;
         failure = run.failure;
+        runs << run.control + u": "_s + changes.join(u", ") +
+                    (failure.isEmpty() ? QString() : u"; "_s + failure);
     }
 };
 
@@ -43,6 +66,8 @@ public:
     {
         connectHandler(control<QPushButton>("Command1"), &QPushButton::clicked,
                        &FailingForm::on_Command1_clicked);
+        connectHandler(control<QTimer>("Timer1"), &QTimer::timeout,
+                       &FailingForm::on_Timer1_timeout);
     }
 
 private:
@@ -52,6 +77,7 @@ private:
         operation();
         Label1->setText(QStringLiteral("หลัง"));
     }
+    void on_Timer1_timeout() { ticking(); }
     QLabel *Label1 = control<QLabel>("Label1");
 };
 
@@ -87,6 +113,8 @@ private slots:
     void toolkitFailureIsReported();
     void watcherIsToldWhatTheRunDid_data();
     void watcherIsToldWhatTheRunDid();
+    void runWhileABoxWaitsIsToldApart_data();
+    void runWhileABoxWaitsIsToldApart();
 
 private:
     std::unique_ptr<FormRegistry> m_forms;
@@ -200,6 +228,59 @@ void TestFailurePath::watcherIsToldWhatTheRunDid()
     Form::watchHandlers(u"failing"_s, nullptr);
     QCOMPARE(recorder.changes, changes);
     QCOMPARE(recorder.failure, failure);
+}
+
+// The timer ticks while a box of the click's handler waits: each run is
+// told what its own handler changed, the click what it wrote before the box
+// and after it.
+void TestFailurePath::runWhileABoxWaitsIsToldApart_data()
+{
+    QTest::addColumn<std::function<void()>>("operating");
+    QTest::addColumn<std::function<void()>>("ticked");
+    QTest::addColumn<QStringList>("runs");
+
+    const auto writing = [](const QString &label, const QString &text) {
+        return std::function<void()>([=] { failingLabel(label)->setText(text); });
+    };
+    QTest::newRow("a tick writing another label")
+        << std::function<void()>(waitInBox) << writing(u"Label2"_s, u"ติ๊ก"_s)
+        << QStringList{u"Timer1: Label2 text=ติ๊ก"_s, u"Command1: Label1 text=หลัง"_s};
+    QTest::newRow("a tick writing the click's label")
+        << std::function<void()>(waitInBox) << writing(u"Label1"_s, u"ติ๊ก"_s)
+        << QStringList{u"Timer1: Label1 text=ติ๊ก"_s, u"Command1: Label1 text=หลัง"_s};
+    QTest::newRow("the click writing the tick's label after the box")
+        << std::function<void()>([] {
+               waitInBox();
+               failingLabel(u"Label2"_s)->setText(u"ปุ่ม"_s);
+           })
+        << writing(u"Label2"_s, u"ติ๊ก"_s)
+        << QStringList{u"Timer1: Label2 text=ติ๊ก"_s, u"Command1: Label1 text=หลัง, Label2 text=ปุ่ม"_s};
+    QTest::newRow("a tick while the error box waits")
+        << std::function<void()>([] { Divide(5, 0); }) << writing(u"Label2"_s, u"ติ๊ก"_s)
+        << QStringList{u"Timer1: Label2 text=ติ๊ก"_s, u"Command1: Label1 text=ก่อน; หารด้วยศูนย์ไม่ได้"_s};
+    QTest::newRow("a tick undoing what the click wrote before its error box")
+        << std::function<void()>([] { Divide(5, 0); }) << writing(u"Label1"_s, QString())
+        << QStringList{u"Timer1: Label1 text="_s, u"Command1: Label1 text=ก่อน; หารด้วยศูนย์ไม่ได้"_s};
+}
+
+void TestFailurePath::runWhileABoxWaitsIsToldApart()
+{
+    QFETCH(std::function<void()>, operating);
+    QFETCH(std::function<void()>, ticked);
+    QFETCH(QStringList, runs);
+    operation = operating;
+    ticking = ticked;
+    RunRecorder recorder;
+    Form::watchHandlers(u"failing"_s, &recorder);
+    Form *form = openForm("failing");
+    bool tick = false;
+    const QList<ShownBox> boxes =
+        dismissBoxes([&] { click(control<QPushButton>(form, "Command1")); },
+                     [&] { tick = nextTick(control<QTimer>(form, "Timer1")); });
+    Form::watchHandlers(u"failing"_s, nullptr);
+    QVERIFY(tick);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(recorder.runs, runs);
 }
 
 QTEST_MAIN(TestFailurePath)

@@ -92,19 +92,6 @@ T *find(QWidget *window, const QString &name)
     return control<T>(window, name.toUtf8().constData());
 }
 
-// Waits for the timer's next tick, started at once.
-bool nextTick(QWidget *window, const QString &name)
-{
-    auto *timer = find<QTimer>(window, name);
-    int ticks = 0;
-    const auto connection = QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
-    timer->setSingleShot(true);
-    timer->start(0);
-    const bool ticked = QTest::qWaitFor([&] { return ticks > 0; }, 2000);
-    QObject::disconnect(connection);
-    return ticked;
-}
-
 // Steps of a learner's actions, separated by " | ":
 //   type Text1 85      a key press for each character
 //   click Command1     the left button on it
@@ -133,7 +120,7 @@ bool act(QWidget *window, const QString &steps)
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Down);
         } else if (verb == u"tick") {
-            if (!nextTick(window, name))
+            if (!nextTick(find<QTimer>(window, name)))
                 return false;
         } else {
             qFatal("no step %s", qPrintable(step));
@@ -180,6 +167,7 @@ private slots:
     void everyHandler_data();
     void everyHandler();
     void timerTicksFoldIntoOneLine();
+    void tickWhileABoxWaitsHasItsOwnLine();
     void keepsTheLastLines_data();
     void keepsTheLastLines();
     void pauseAndClear();
@@ -435,6 +423,35 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QVERIFY(!list->item(2)->text().contains(u"ครั้ง"_s));
     QCOMPARE(said->accessibleName(),
              list->item(1)->text().section(u"  "_s, 1) + u'\n' + opened.trace()->lastLine());
+}
+
+// The clock ticks while the error box of a click waits: what the tick
+// wrote is on the tick's line, and the click's line holds what the click did.
+void TestLessonTrace::tickWhileABoxWaitsHasItsOwnLine()
+{
+    const Opened opened = openWithLesson(u"form9"_s);
+    QVERIFY(opened.lesson);
+    auto *timer = find<QTimer>(opened.window, u"Timer1"_s);
+    timer->stop();
+    QVERIFY(act(opened.window, u"type Text1 10"_s));
+    bool ticked = false;
+    const QList<ShownBox> boxes = dismissBoxes([&] { act(opened.window, u"click Command4"_s); },
+                                               [&] { ticked = nextTick(timer); });
+    QVERIFY(ticked);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, u"หารด้วยศูนย์ไม่ได้"_s);
+    opened.trace()->flush();
+    const QListWidget *list = opened.trace()->list();
+    QCOMPARE(list->count(), 2);
+    const QString tick = list->item(0)->text().section(u"  "_s, 1);
+    QVERIFY2(
+        QRegularExpression(
+            uR"(^ครบเวลา Timer1 → on_Timer1_timeout \(บรรทัด 106\) → Label3 = "\d\d:\d\d:\d\d"$)"_s)
+            .match(tick)
+            .hasMatch(),
+        qPrintable(tick));
+    QCOMPARE(opened.trace()->lastLine(),
+             u"คลิก Command4 → on_Command4_clicked (บรรทัด 87) → ข้อผิดพลาด: หารด้วยศูนย์ไม่ได้"_s);
 }
 
 void TestLessonTrace::keepsTheLastLines_data()

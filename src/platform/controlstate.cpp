@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +49,10 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// The properties a change is told by, in the order they are told.
+const QString Properties[] = {QStringLiteral("text"), QStringLiteral("font.bold"),
+                              QStringLiteral("font.italic"), QStringLiteral("font.pointSize")};
+
 } // namespace
 
 std::vector<ControlState> controlStates(const BuiltControls &controls)
@@ -73,13 +78,35 @@ QList<ControlChange> changedControls(const BuiltControls &controls,
         const ControlState now = stateOf(controls[i]);
         const ControlState &was = before[i];
         if (now.text != was.text)
-            changes.append({name, QStringLiteral("text"), now.text});
+            changes.append({name, Properties[0], now.text});
         if (now.bold != was.bold)
-            changes.append({name, QStringLiteral("font.bold"), boolText(now.bold)});
+            changes.append({name, Properties[1], boolText(now.bold)});
         if (now.italic != was.italic)
-            changes.append({name, QStringLiteral("font.italic"), boolText(now.italic)});
+            changes.append({name, Properties[2], boolText(now.italic)});
         if (now.points != was.points)
-            changes.append({name, QStringLiteral("font.pointSize"), QString::number(now.points)});
+            changes.append({name, Properties[3], QString::number(now.points)});
+    }
+    return changes;
+}
+
+QList<ControlChange> laterChanges(const BuiltControls &controls,
+                                  const QList<ControlChange> &earlier,
+                                  const QList<ControlChange> &later)
+{
+    QList<ControlChange> changes;
+    for (const BuiltControl &control : controls) {
+        for (const QString &property : Properties) {
+            for (const QList<ControlChange> *stretch : {&later, &earlier}) {
+                const auto found = std::find_if(
+                    stretch->cbegin(), stretch->cend(), [&](const ControlChange &change) {
+                        return change.control == control.name && change.property == property;
+                    });
+                if (found != stretch->cend()) {
+                    changes.append(*found);
+                    break;
+                }
+            }
+        }
     }
     return changes;
 }

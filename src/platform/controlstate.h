@@ -26,3 +26,9 @@ std::vector<ControlState> controlStates(const BuiltControls &controls);
 // in the controls' order.
 QList<ControlChange> changedControls(const BuiltControls &controls,
                                      const std::vector<ControlState> &before);
+
+// The changes of two stretches of one run, in the controls' order: a
+// property both changed has its value from the later.
+QList<ControlChange> laterChanges(const BuiltControls &controls,
+                                  const QList<ControlChange> &earlier,
+                                  const QList<ControlChange> &later);

@@ -51,6 +51,14 @@ QHash<QString, HandlerWatcher *> &watchers()
 
 } // namespace
 
+// A watched run under way, and the controls' state its changes are told
+// from.
+struct Form::Recording
+{
+    HandlerRun run;
+    std::vector<ControlState> before;
+};
+
 Form::Form(const Layout &layout) : m_layout(layout)
 {
     BuiltForm built = buildForm(this, layout);
@@ -128,7 +136,7 @@ bool Form::restoreRow(const QString &name)
 void Form::recordCall(const QString &function, const QString &argument)
 {
     if (m_recording)
-        m_recording->calls.append({function, argument});
+        m_recording->run.calls.append({function, argument});
 }
 
 QObject *Form::tableControl(const QString &name) const
@@ -152,8 +160,9 @@ void Form::filterTyping(QWidget *box, std::function<void(QChar &)> handler)
 bool Form::run(const std::function<void()> &handler, bool announcesResults, const QObject *sender,
                const QString &signal, const QChar *typed)
 {
-    // Nothing is recorded while no one watches.
-    if (!watchers().isEmpty() && watchers().contains(objectName()))
+    // Nothing is recorded while no one watches; a run inside one that is
+    // recorded is, so that the outer run is told apart from it.
+    if (m_recording || (!watchers().isEmpty() && watchers().contains(objectName())))
         return runWatched(handler, announcesResults, sender, signal, typed);
     return runAndReport(handler, announcesResults);
 }
@@ -161,18 +170,29 @@ bool Form::run(const std::function<void()> &handler, bool announcesResults, cons
 // Records the run while it runs: the platform operations it calls, the
 // failure it reports, and what it changed on the controls. A handler may
 // run another of the window's handlers inside its own, as a message box
-// waits, so the run under way is put back after.
+// waits: what that one changes is its own, so the outer run keeps what it
+// changed until then and is told the rest from the state that one left.
 bool Form::runWatched(const std::function<void()> &handler, bool announcesResults,
                       const QObject *sender, const QString &signal, const QChar *typed)
 {
-    HandlerRun run{
-        objectName(), sender->objectName(), signal, typed ? *typed : QChar(), {}, {}, {}, {}};
-    const std::vector<ControlState> before = controlStates(m_controls);
-    HandlerRun *outer = std::exchange(m_recording, &run);
+    Recording recording{
+        {objectName(), sender->objectName(), signal, typed ? *typed : QChar(), {}, {}, {}, {}},
+        controlStates(m_controls)};
+    Recording *outer = std::exchange(m_recording, &recording);
+    if (outer)
+        outer->run.changes = laterChanges(m_controls, outer->run.changes,
+                                          changedControls(m_controls, outer->before));
     const bool ended = runAndReport(handler, announcesResults);
     m_recording = outer;
+    HandlerRun &run = recording.run;
     run.refused = typed && (!ended || typed->isNull());
-    run.changes = changedControls(m_controls, before);
+    if (run.changes.isEmpty())
+        run.changes = changedControls(m_controls, recording.before);
+    else
+        run.changes =
+            laterChanges(m_controls, run.changes, changedControls(m_controls, recording.before));
+    if (outer)
+        outer->before = controlStates(m_controls);
     // Asked for again: the lesson watching may have closed while a message
     // box of the handler waited.
     if (HandlerWatcher *watcher = watchers().value(objectName()))
@@ -199,7 +219,7 @@ bool Form::runAndReport(const std::function<void()> &handler, bool announcesResu
 void Form::reportRunFailure(const QString &message)
 {
     if (m_recording)
-        m_recording->failure = message;
+        m_recording->run.failure = message;
     reportFailure(this, message);
 }
 

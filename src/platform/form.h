@@ -116,10 +116,12 @@ private:
     void recordCall(const QString &function, const QString &argument);
     void reportRunFailure(const QString &message);
 
+    struct Recording;
+
     const Layout &m_layout;
     BuiltControls m_controls;
     std::vector<int> m_tabs; // each control's tab number, as its row last applied says
     QPixmap m_background;
     ResultAnnouncer m_results;
-    HandlerRun *m_recording = nullptr; // the watched run under way
+    Recording *m_recording = nullptr; // the watched run under way
 };

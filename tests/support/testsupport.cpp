@@ -21,7 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
-QList<ShownBox> dismissBoxes(const std::function<void()> &action)
+QList<ShownBox> dismissBoxes(const std::function<void()> &action,
+                             const std::function<void()> &whileOpen)
 {
     QList<ShownBox> shown;
     QPointer<QMessageBox> seen;
@@ -36,13 +37,28 @@ QList<ShownBox> dismissBoxes(const std::function<void()> &action)
         for (QAbstractButton *button : box->buttons())
             record.buttons << button->text();
         shown << record;
-        box->buttons().first()->click();
+        const QPointer<QMessageBox> open = box;
+        if (whileOpen)
+            whileOpen();
+        if (open)
+            open->buttons().first()->click();
     });
     watcher.start();
     action();
     // A box opened last may still be waiting for its first event.
     QTest::qWait(0);
     return shown;
+}
+
+bool nextTick(QTimer *timer)
+{
+    int ticks = 0;
+    const auto connection = QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
+    timer->setSingleShot(true);
+    timer->start(0);
+    const bool ticked = QTest::qWaitFor([&] { return ticks > 0; }, 2000);
+    QObject::disconnect(connection);
+    return ticked;
 }
 
 std::unique_ptr<FormRegistry> programForms()

@@ -13,6 +13,7 @@
 class FormRegistry;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 // Data rows write their strings as u"12"_s, Qt's QString literal: clang-format
 // keeps a row of those on one line, where it gives each plain string literal
@@ -30,7 +31,14 @@ struct ShownBox
 
 // Runs the action and dismisses, with its first button, every message box
 // that appears while it runs. Returns the boxes in the order they appeared.
-QList<ShownBox> dismissBoxes(const std::function<void()> &action);
+// `whileOpen` runs inside each box's own event loop before it is dismissed,
+// as what the program does while a box waits.
+QList<ShownBox> dismissBoxes(const std::function<void()> &action,
+                             const std::function<void()> &whileOpen = {});
+
+// Makes the timer tick once, now, and waits for that tick: false when it
+// did not come. The timer then stays stopped.
+bool nextTick(QTimer *timer);
 
 // A registry of the program's own forms, as the program starts with.
 std::unique_ptr<FormRegistry> programForms();
