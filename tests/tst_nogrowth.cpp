@@ -1,18 +1,25 @@
 // Opening and closing every window many times must give back everything a
 // window took: its widgets and the memory they held. Editing a box of a
-// window that stays open must not keep taking memory either.
+// window that stays open, or leaving a clock's lesson open, must not keep
+// taking memory either.
 
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "lessonloader.h"
+#include "lessonwindow.h"
 #include "testsupport.h"
 #include "toolkit.h"
+#include "tracepane.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -22,11 +29,12 @@ constexpr int Rounds = 500;
 constexpr qint64 AllowedGrowth = 2 * 1024 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer holds freed memory back in quarantine, so resident memory
-// says nothing there; LeakSanitizer checks the same ground at exit.
-constexpr bool ResidentMemoryCounts = false;
+// AddressSanitizer holds freed memory back in quarantine and allocates it
+// itself, so neither resident memory nor the C library's count says
+// anything there; LeakSanitizer checks the same ground at exit.
+constexpr bool MemoryCounts = false;
 #else
-constexpr bool ResidentMemoryCounts = true;
+constexpr bool MemoryCounts = true;
 #endif
 
 qint64 residentBytes()
@@ -39,6 +47,14 @@ qint64 residentBytes()
         qFatal("cannot read /proc/self/statm");
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// What the allocator has handed out and not had back: unlike resident
+// memory, it does not wait for freed pages to go back to the system.
+qint64 heapBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -64,8 +80,10 @@ class TestNoGrowth : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void openingAndClosingGivesEverythingBack();
     void pastingAgainAndAgainKeepsTheUndoHistoryBounded();
+    void clockLessonLeftOpenKeepsItsMemory();
 
 private:
     void round(FormRegistry &forms);
@@ -89,6 +107,11 @@ void TestNoGrowth::initTestCase()
     setUpToolkit();
 }
 
+void TestNoGrowth::cleanup()
+{
+    closeEveryWindow();
+}
+
 void TestNoGrowth::openingAndClosingGivesEverythingBack()
 {
     FormRegistry forms;
@@ -108,7 +131,7 @@ void TestNoGrowth::openingAndClosingGivesEverythingBack()
     const qint64 growth = residentBytes() - residentBefore;
     qInfo("%d rounds of %lld windows: resident memory grew by %lld KiB", Rounds,
           qlonglong(forms.names().size()), growth / 1024);
-    if (ResidentMemoryCounts)
+    if (MemoryCounts)
         QVERIFY2(growth <= AllowedGrowth,
                  qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
 }
@@ -135,7 +158,7 @@ void TestNoGrowth::pastingAgainAndAgainKeepsTheUndoHistoryBounded()
         paste(pastes[i % 2]);
     const qint64 growth = residentBytes() - residentBefore;
     qInfo("40 pastes: resident memory grew by %lld KiB", growth / 1024);
-    if (ResidentMemoryCounts)
+    if (MemoryCounts)
         QVERIFY2(growth <= 4 * AllowedGrowth,
                  qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
 
@@ -154,6 +177,50 @@ void TestNoGrowth::pastingAgainAndAgainKeepsTheUndoHistoryBounded()
         undone << box->text().left(4);
     }
     QCOMPARE(undone, QStringList({"ab", pasted.left(4)}));
+}
+
+// A clock's lesson left open through a class: every tick rewrites the
+// trace's one folded line, and what was laid out to show its old texts must
+// go, as the texts do. A 1 ms timer gives a lesson's hours of ticks in
+// seconds, each tick shown at once.
+void TestNoGrowth::clockLessonLeftOpenKeepsItsMemory()
+{
+    FormRegistry forms;
+    addForms(forms);
+    Form *window = openForm(u"form6"_s);
+    auto *lesson = static_cast<LessonWindow *>(openLessonOf(u"form6"_s));
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowExposed(lesson));
+    auto *timer = control<QTimer>(window, "Timer1");
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer->start(1);
+    TracePane *trace = lesson->tracePane();
+    const auto showTicks = [&](int count) {
+        for (int shown = 0; shown < count; ++shown) {
+            const int before = ticks;
+            const QDeadlineTimer deadline(2000);
+            while (ticks == before && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            if (ticks == before)
+                return false;
+            trace->flush();
+            // Painted, as the learner sees it.
+            QCoreApplication::processEvents();
+        }
+        return true;
+    };
+    // The first showings fill the toolkit's caches and the lesson's own.
+    QVERIFY(showTicks(200));
+    const qint64 heapBefore = heapBytes();
+    QVERIFY(showTicks(1000));
+    const qint64 growth = heapBytes() - heapBefore;
+    qInfo("1000 ticks shown: the heap grew by %lld KiB", growth / 1024);
+    QCOMPARE(trace->list()->count(), 1);
+    QVERIFY2(trace->list()->item(0)->text().endsWith(u" ครั้ง)"_s),
+             qPrintable(trace->list()->item(0)->text()));
+    if (MemoryCounts)
+        QVERIFY2(growth <= 64 * 1024, qPrintable(u"grew by %1 KiB"_s.arg(growth / 1024)));
 }
 
 QTEST_MAIN(TestNoGrowth)

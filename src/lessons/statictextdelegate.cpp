@@ -15,8 +15,8 @@ bool wraps(const QWidget *widget)
 
 } // namespace
 
-const QStaticText &StaticTextDelegate::laidOut(const QString &text, const QFont &font,
-                                               int width) const
+const QStaticText &StaticTextDelegate::laidOut(const QString &text, const QFont &font, int width,
+                                               qsizetype entries) const
 {
     useFont(font);
     const std::pair<QString, int> key{text, width};
@@ -24,8 +24,8 @@ const QStaticText &StaticTextDelegate::laidOut(const QString &text, const QFont 
     if (found != m_texts.end())
         return *found;
     // A list whose entries keep coming, as the trace's do, would keep every
-    // text it ever showed; the lists that stay as they are hold far fewer.
-    if (m_texts.size() >= MostTexts)
+    // text it ever showed.
+    if (m_texts.size() >= 2 * entries + SpareTexts)
         m_olderTexts = std::exchange(m_texts, {});
     const auto older = m_olderTexts.constFind(key);
     if (older != m_olderTexts.cend())
@@ -77,7 +77,8 @@ QSize StaticTextDelegate::sizeHint(const QStyleOptionViewItem &option,
         m_padding = styled - QFontMetrics(item.font).height();
     }
     const int width = list->viewport()->width() - 2 * textMargin(list);
-    const QSizeF size = laidOut(item.text, item.font, qMax(1, width)).size();
+    const QSizeF size =
+        laidOut(item.text, item.font, qMax(1, width), index.model()->rowCount()).size();
     return {list->viewport()->width(), qCeil(size.height()) + m_padding};
 }
 
@@ -91,7 +92,8 @@ void StaticTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const int margin = textMargin(widget);
     const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
     const QStaticText &text =
-        laidOut(item.text, item.font, wraps(widget) ? qMax(1, textRect.width()) : -1);
+        laidOut(item.text, item.font, wraps(widget) ? qMax(1, textRect.width()) : -1,
+                index.model()->rowCount());
     if (!item.icon.isNull() || item.features & QStyleOptionViewItem::HasCheckIndicator ||
         text.size().width() > textRect.width()) {
         QStyledItemDelegate::paint(painter, option, index);

@@ -24,15 +24,20 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    // Laid out on one line, or wrapped at `width` when that is not negative.
-    const QStaticText &laidOut(const QString &text, const QFont &font, int width = -1) const;
+    // Laid out on one line, or wrapped at `width` when that is not negative,
+    // for an entry of a list of `entries`.
+    const QStaticText &laidOut(const QString &text, const QFont &font, int width,
+                               qsizetype entries) const;
     void useFont(const QFont &font) const;
     static int textMargin(const QWidget *widget);
 
     // Two generations: when the newer is full it becomes the older, and a
     // text still shown moves back from there, so that a list whose entries
-    // keep coming never lays out again all those it shows at once.
-    static constexpr qsizetype MostTexts = 1000;
+    // keep coming never lays out again all those it shows at once. The newer
+    // holds twice the list's entries, and a few more: room for the rest of
+    // one pass over them and a whole next one. What is no longer shown, as a
+    // clock's line rewritten at every tick, goes with the older.
+    static constexpr qsizetype SpareTexts = 32;
     using Texts = QHash<std::pair<QString, int>, QStaticText>;
     mutable Texts m_texts;
     mutable Texts m_olderTexts;
