@@ -39,10 +39,7 @@ struct Trial
         lesson = static_cast<LessonWindow *>(openLessonOf(form));
         if (!lesson)
             return false;
-        const QList<TableRow> &rows = lesson->source().reading.rows;
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            if (rows[i].control == control)
-                lesson->chooseControl(int(i));
+        choose(control);
         lesson->activateWindow();
         if (!QTest::qWaitForWindowActive(lesson))
             return false;
@@ -52,6 +49,14 @@ struct Trial
         return edit->isChecked() && lesson->rowPanel()->editor();
     }
     ~Trial() { closeEveryWindow(); }
+
+    void choose(const QString &control) const
+    {
+        const QList<TableRow> &rows = lesson->source().reading.rows;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].control == control)
+                lesson->chooseControl(int(i));
+    }
 
     // The editor the learner knows by that name.
     template <typename T = QLineEdit>
@@ -118,6 +123,7 @@ private slots:
     void movedButtonStillComputes();
     void badInputChangesNothing_data();
     void badInputChangesNothing();
+    void frameChildCountsFromTheEditedFrame();
     void tabOrderChanges();
     void closedSampleForgetsTheEdits();
     void editOpensAClosedSample();
@@ -292,6 +298,33 @@ void TestRowEditing::badInputChangesNothing_data()
         << u"form8"_s << u"Label3"_s << u"ขนาดฟอนต์ (พอยต์)"_s << u"ใหญ่"_s << number;
     QTest::newRow("a negative tab index")
         << u"form8"_s << u"Text1"_s << u"ลำดับ Tab"_s << u"-1"_s << u"ลำดับ Tab ต้องไม่ติดลบ"_s;
+    // A place or size the window would round to no pixel of the control.
+    QTest::newRow("a width of no pixel") << u"form8"_s << u"Command1"_s << u"กว้าง (ทวิป)"_s << u"7"_s
+                                         << u"ความกว้างต้องไม่น้อยกว่า 8 ทวิป (1 พิกเซล)"_s;
+    QTest::newRow("a height of no pixel") << u"form8"_s << u"Text1"_s << u"สูง (ทวิป)"_s << u"7"_s
+                                          << u"ความสูงต้องไม่น้อยกว่า 8 ทวิป (1 พิกเซล)"_s;
+    QTest::newRow("left of the window's last pixel")
+        << u"form8"_s << u"Command1"_s << u"ซ้าย (ทวิป)"_s << u"7499"_s
+        << u"ตัวควบคุมจะอยู่นอกหน้าต่างทั้งหมด"_s;
+    QTest::newRow("below the window's last pixel") << u"form8"_s << u"Command1"_s << u"บน (ทวิป)"_s
+                                                   << u"6145"_s << u"ตัวควบคุมจะอยู่นอกหน้าต่างทั้งหมด"_s;
+    QTest::newRow("left of its frame's last pixel")
+        << u"form9"_s << u"Label4"_s << u"ซ้าย (ทวิป)"_s << u"3250"_s << u"ตัวควบคุมจะอยู่นอกกรอบทั้งหมด"_s;
+    // Numbers past what the table's fields hold are still numbers.
+    QTest::newRow("a left past any window")
+        << u"form8"_s << u"Text1"_s << u"ซ้าย (ทวิป)"_s << u"2147483648"_s
+        << u"ค่าซ้ายมากเกินไป ต้องอยู่ระหว่าง -150000 ถึง 150000 ทวิป"_s;
+    QTest::newRow("a top far above any window")
+        << u"form8"_s << u"Text1"_s << u"บน (ทวิป)"_s << u"-99999999999999999999"_s
+        << u"ค่าบนน้อยเกินไป ต้องอยู่ระหว่าง -150000 ถึง 150000 ทวิป"_s;
+    QTest::newRow("a width past any window") << u"form8"_s << u"Text1"_s << u"กว้าง (ทวิป)"_s
+                                             << u"4294967296"_s << u"ความกว้างต้องไม่เกิน 150000"_s;
+    QTest::newRow("an interval past a timer's")
+        << u"form6"_s << u"Timer1"_s << u"ช่วงเวลา (มิลลิวินาที)"_s << u"2147483648"_s
+        << u"ช่วงเวลามากเกินไป ต้องอยู่ระหว่าง 1 ถึง 2147483647 มิลลิวินาที"_s;
+    QTest::newRow("a tab index past the table's")
+        << u"form8"_s << u"Text1"_s << u"ลำดับ Tab"_s << u"2147483648"_s
+        << u"ลำดับ Tab มากเกินไป ต้องอยู่ระหว่าง 0 ถึง 2147483647"_s;
 }
 
 void TestRowEditing::badInputChangesNothing()
@@ -328,6 +361,26 @@ void TestRowEditing::badInputChangesNothing()
         QCOMPARE(timer->interval(), interval);
     QCOMPARE(trial.lesson->cppView()->toPlainText(), source);
     QVERIFY(trial.marked().isEmpty());
+}
+
+// A control in a frame is placed from the frame as its row now reads.
+void TestRowEditing::frameChildCountsFromTheEditedFrame()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form9"_s, u"Frame1"_s));
+    auto *label = control<QLabel>(trial.sample, "Label4");
+    trial.type(u"กว้าง (ทวิป)"_s, u"5250"_s);
+    trial.choose(u"Label4"_s);
+    trial.type(u"ซ้าย (ทวิป)"_s, u"4500"_s);
+    QVERIFY(!trial.problem(trial.editor(u"ซ้าย (ทวิป)"_s))->isVisibleTo(trial.lesson));
+    QCOMPARE(label->x(), 300);
+
+    trial.choose(u"Frame1"_s);
+    trial.type(u"กว้าง (ทวิป)"_s, u"1500"_s);
+    trial.choose(u"Label4"_s);
+    trial.type(u"ซ้าย (ทวิป)"_s, u"1800"_s);
+    QCOMPARE(trial.problem(trial.editor(u"ซ้าย (ทวิป)"_s))->text(), u"ตัวควบคุมจะอยู่นอกกรอบทั้งหมด");
+    QCOMPARE(label->x(), 300);
 }
 
 void TestRowEditing::tabOrderChanges()

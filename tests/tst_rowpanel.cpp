@@ -116,6 +116,16 @@ void TestRowPanel::described_data()
                        u"รูปทรง: สี่เหลี่ยมมุมมน"_s,
                        u"เส้นขอบ: เส้นทึบ กว้าง 1 พิกเซล"_s};
 
+    QTest::newRow("left of and above its window, rounded as right of and below")
+        << uR"({"Label1", Kind::Label, "", -20, -615, 1215, 735},)"_s
+        << QStringList{u"ชื่อ: Label1"_s,
+                       u"ชนิด: ป้าย"_s,
+                       u"ข้อความ: ว่าง"_s,
+                       u"ซ้าย: -20 ทวิป ÷ 15 ≈ -1 พิกเซล"_s,
+                       u"บน: -615 ทวิป ÷ 15 = -41 พิกเซล"_s,
+                       u"กว้าง: 1215 ทวิป ÷ 15 = 81 พิกเซล"_s,
+                       u"สูง: 735 ทวิป ÷ 15 = 49 พิกเซล"_s};
+
     QTest::newRow("a timer: no place, its interval")
         << uR"({"Timer1", Kind::Timer, "", 120, 120, 0, 0, {}, {}, {.interval = 700}},)"_s
         << QStringList{u"ชื่อ: Timer1"_s, u"ชนิด: ตัวจับเวลา"_s, u"ช่วงเวลา: 700 มิลลิวินาที"_s};

@@ -10,16 +10,22 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// Sizes past this are no control a window shows: 10,000 pixels.
+// Sizes past this are no control a window shows: 10,000 pixels. A place
+// farther than that either way is off any window.
 constexpr int LargestSize = 150000;
+// The smallest size that is still a pixel once rounded.
+constexpr int SmallestSize = TwipsPerPixel - TwipsPerPixel / 2;
 constexpr double LargestPoints = 200;
 constexpr int LongestText = 32767; // the longest a QLineEdit keeps
+constexpr int LargestInt = std::numeric_limits<int>::max();
 
 // What was typed, its digits in any script as ASCII ones.
 QString asciiDigits(const QString &typed)
@@ -31,11 +37,21 @@ QString asciiDigits(const QString &typed)
     return ascii;
 }
 
-std::optional<int> wholeNumber(const QString &typed)
+// Wider than any field, so that a number too large for its field is told
+// as too large rather than as no number; one past even this counts as its
+// largest.
+std::optional<qint64> wholeNumber(const QString &typed)
 {
+    const QString ascii = asciiDigits(typed);
     bool ok = false;
-    const int number = QLocale::c().toInt(asciiDigits(typed), &ok);
-    return ok ? std::optional<int>(number) : std::nullopt;
+    const qint64 number = QLocale::c().toLongLong(ascii, &ok);
+    if (ok)
+        return number;
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!digits.match(ascii).hasMatch())
+        return std::nullopt;
+    return ascii.startsWith(u'-') ? std::numeric_limits<qint64>::min()
+                                  : std::numeric_limits<qint64>::max();
 }
 
 std::optional<double> decimal(const QString &typed)
@@ -45,16 +61,28 @@ std::optional<double> decimal(const QString &typed)
     return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 
+// "ค่าซ้ายมากเกินไป ต้องอยู่ระหว่าง -150000 ถึง 150000 ทวิป"
+QString outOfRange(const QString &what, qint64 number, int lowest, int largest,
+                   const QString &unit = QString())
+{
+    return QStringLiteral("%1%2 ต้องอยู่ระหว่าง %3 ถึง %4%5")
+        .arg(what, number > largest ? QStringLiteral("มากเกินไป") : QStringLiteral("น้อยเกินไป"))
+        .arg(lowest)
+        .arg(largest)
+        .arg(unit.isEmpty() ? QString() : u' ' + unit);
+}
+
 Colour layoutColour(const QColor &colour)
 {
     return Colour(colour.red()) | Colour(colour.green()) << 8 | Colour(colour.blue()) << 16;
 }
 
-// Whether the control lies wholly outside what its place counts from.
+// Whether no pixel of the control, placed as its window is built, falls
+// inside what its place counts from.
 bool outside(const DecodedRow &row, QSize room)
 {
-    return row.left >= room.width() || row.top >= room.height() ||
-           qint64(row.left) + row.width <= 0 || qint64(row.top) + row.height <= 0;
+    const QRect control(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    return !control.intersects(QRect(0, 0, pixels(room.width()), pixels(room.height())));
 }
 
 bool placed(EditedField field)
@@ -112,7 +140,7 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
 {
     const QString typeNumber = QStringLiteral("ใส่ตัวเลข");
     const auto fail = [](const QString &problem) { return FieldEdit{std::nullopt, problem}; };
-    std::optional<int> number;
+    std::optional<qint64> number;
     if (placed(field) || field == EditedField::MaxLength || field == EditedField::Interval ||
         field == EditedField::Tab) {
         number = wholeNumber(typed);
@@ -124,20 +152,25 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
         row.caption = typed;
         break;
     case EditedField::Left:
-        row.left = *number;
+    case EditedField::Top: {
+        const bool left = field == EditedField::Left;
+        if (*number < -LargestSize || *number > LargestSize)
+            return fail(outOfRange(left ? QStringLiteral("ค่าซ้าย") : QStringLiteral("ค่าบน"), *number,
+                                   -LargestSize, LargestSize, QStringLiteral("ทวิป")));
+        (left ? row.left : row.top) = int(*number);
         break;
-    case EditedField::Top:
-        row.top = *number;
-        break;
+    }
     case EditedField::Width:
     case EditedField::Height: {
         const bool width = field == EditedField::Width;
         const QString what = width ? QStringLiteral("ความกว้าง") : QStringLiteral("ความสูง");
         if (*number <= 0)
             return fail(what + QStringLiteral("ต้องมากกว่า 0"));
+        if (*number < SmallestSize)
+            return fail(what + QStringLiteral("ต้องไม่น้อยกว่า %1 ทวิป (1 พิกเซล)").arg(SmallestSize));
         if (*number > LargestSize)
             return fail(what + QStringLiteral("ต้องไม่เกิน %1").arg(LargestSize));
-        (width ? row.width : row.height) = *number;
+        (width ? row.width : row.height) = int(*number);
         break;
     }
     case EditedField::FontSize: {
@@ -173,17 +206,22 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
     case EditedField::MaxLength:
         if (*number < 0 || *number > LongestText)
             return fail(QStringLiteral("ความยาวสูงสุดต้องอยู่ระหว่าง 0 ถึง %1").arg(LongestText));
-        row.other.maxLength = *number;
+        row.other.maxLength = int(*number);
         break;
     case EditedField::Interval:
         if (*number <= 0)
             return fail(QStringLiteral("ช่วงเวลาต้องมากกว่า 0"));
-        row.other.interval = *number;
+        if (*number > LargestInt)
+            return fail(outOfRange(QStringLiteral("ช่วงเวลา"), *number, 1, LargestInt,
+                                   QStringLiteral("มิลลิวินาที")));
+        row.other.interval = int(*number);
         break;
     case EditedField::Tab:
         if (*number < 0)
             return fail(QStringLiteral("ลำดับ Tab ต้องไม่ติดลบ"));
-        row.tab = *number;
+        if (*number > LargestInt)
+            return fail(outOfRange(QStringLiteral("ลำดับ Tab "), *number, 0, LargestInt));
+        row.tab = int(*number);
         break;
     case EditedField::Items: {
         QStringList items = typed.split(u'\n');

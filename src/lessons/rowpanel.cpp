@@ -105,13 +105,16 @@ void RowPanel::makeEditor()
     fillEditor();
 }
 
-// What the row's place counts from: its frame, or the window's client area.
+// What the row's place counts from: its frame as it now reads, or the
+// window's client area.
 QSize RowPanel::roomOf(const DecodedRow &row) const
 {
     if (!m_reading)
         return {};
     if (row.other.parent.isEmpty())
         return {m_reading->windowWidth, m_reading->windowHeight};
+    if (const auto edited = m_edits.constFind(row.other.parent); edited != m_edits.cend())
+        return {edited->width, edited->height};
     for (const TableRow &other : m_reading->rows)
         if (other.control == row.other.parent)
             if (const std::optional<DecodedRow> frame = decodeRow(other))

@@ -133,7 +133,10 @@ struct Layout
 
 constexpr int TwipsPerPixel = 15;
 
+// To the nearest pixel, halves away from 0 on either side of it, so that a
+// place left of or above the window rounds as one right of or below it.
 constexpr int pixels(int twips)
 {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    const long long half = twips < 0 ? -TwipsPerPixel / 2 : TwipsPerPixel / 2;
+    return int((twips + half) / TwipsPerPixel);
 }
