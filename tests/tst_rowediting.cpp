@@ -117,6 +117,7 @@ class TestRowEditing : public QObject
 private slots:
     void editsChangeTheSampleAndTheSource();
     void colourAndCaption();
+    void captionOfTwoLines();
     void onlyTheKindsFieldsAreShown();
     void timerTicksAtItsNewInterval();
     void longerBoxTakesAnotherDigit();
@@ -194,6 +195,28 @@ void TestRowEditing::colourAndCaption()
     QCOMPARE(label->text(), u"กรอกคะแนน");
     QCOMPARE(label->palette().color(QPalette::WindowText), before);
     QCOMPARE(caption->text(), u"กรอกคะแนน");
+}
+
+// A button shows a caption of two lines as two, and the row's field, the
+// source and so the saved project write its line break as the table does.
+void TestRowEditing::captionOfTwoLines()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Command1"_s));
+    auto *button = control<QPushButton>(trial.sample, "Command1");
+    const int size = button->font().pixelSize();
+    // As pasted from a system that ends its lines with \r\n.
+    trial.type(u"ข้อความ"_s, u"คิดเกรด\r\nใหม่"_s);
+    QCOMPARE(button->text(), u"คิดเกรด\nใหม่");
+    // Each line fits the button at its own size.
+    QCOMPARE(button->font().pixelSize(), size);
+    QTreeWidget *fields = trial.lesson->rowPanel()->fields();
+    const QList<QTreeWidgetItem *> caption = fields->findItems(u"ข้อความ"_s, Qt::MatchExactly);
+    QCOMPARE(caption.size(), 1);
+    QCOMPARE(caption.first()->text(1), u"\"คิดเกรด\\nใหม่\"");
+    QCOMPARE(fields->itemBelow(caption.first())->text(0), u"ซ้าย");
+    QVERIFY(trial.rowText(u"Command1"_s).contains(u"\"คิดเกรด\\nใหม่\""_s));
+    QVERIFY(trial.lesson->editedCpp().contains(trial.rowText(u"Command1"_s)));
 }
 
 void TestRowEditing::onlyTheKindsFieldsAreShown()
@@ -310,6 +333,13 @@ void TestRowEditing::badInputChangesNothing_data()
                                                    << u"6145"_s << u"ตัวควบคุมจะอยู่นอกหน้าต่างทั้งหมด"_s;
     QTest::newRow("left of its frame's last pixel")
         << u"form9"_s << u"Label4"_s << u"ซ้าย (ทวิป)"_s << u"3250"_s << u"ตัวควบคุมจะอยู่นอกกรอบทั้งหมด"_s;
+    QTest::newRow("two lines in a one-line box")
+        << u"form8"_s << u"Text1"_s << u"ข้อความ"_s << u"85\n90"_s
+        << u"กล่องข้อความแสดงข้อความได้บรรทัดเดียว"_s;
+    QTest::newRow("two lines in a frame's title") << u"form9"_s << u"Frame1"_s << u"ข้อความ"_s
+                                                  << u"ผล\rลัพธ์"_s << u"กรอบแสดงข้อความได้บรรทัดเดียว"_s;
+    QTest::newRow("a control character") << u"form8"_s << u"Command1"_s << u"ข้อความ"_s
+                                         << u"คิด\x01เกรด"_s << u"ข้อความมีอักขระควบคุมที่แสดงไม่ได้"_s;
     // Numbers past what the table's fields hold are still numbers.
     QTest::newRow("a left past any window")
         << u"form8"_s << u"Text1"_s << u"ซ้าย (ทวิป)"_s << u"2147483648"_s

@@ -116,6 +116,16 @@ void TestRowPanel::described_data()
                        u"รูปทรง: สี่เหลี่ยมมุมมน"_s,
                        u"เส้นขอบ: เส้นทึบ กว้าง 1 พิกเซล"_s};
 
+    QTest::newRow("a caption of two lines, as the table writes it")
+        << uR"({"Command1", Kind::CommandButton, "คิด\nเกรด", 2280, 2520, 1215, 735},)"_s
+        << QStringList{u"ชื่อ: Command1"_s,
+                       u"ชนิด: ปุ่ม"_s,
+                       u"ข้อความ: \"คิด\\nเกรด\""_s,
+                       u"ซ้าย: 2280 ทวิป ÷ 15 = 152 พิกเซล"_s,
+                       u"บน: 2520 ทวิป ÷ 15 = 168 พิกเซล"_s,
+                       u"กว้าง: 1215 ทวิป ÷ 15 = 81 พิกเซล"_s,
+                       u"สูง: 735 ทวิป ÷ 15 = 49 พิกเซล"_s};
+
     QTest::newRow("left of and above its window, rounded as right of and below")
         << uR"({"Label1", Kind::Label, "", -20, -615, 1215, 735},)"_s
         << QStringList{u"ชื่อ: Label1"_s,

@@ -1,13 +1,9 @@
 #include "rowdescription.h"
 
 #include "rowcolours.h"
+#include "rowwriting.h"
 
 namespace {
-
-QString quoted(const QString &text)
-{
-    return u'"' + text + u'"';
-}
 
 // "2280 ทวิป ÷ 15 = 152 พิกเซล", or ≈ where the pixels are rounded.
 QString twipsAndPixels(int twips)
@@ -146,7 +142,9 @@ QList<RowField> describeRow(const DecodedRow &row)
     const bool hasCaption = row.kind != Kind::Shape && row.kind != Kind::ListBox && shown;
     if (hasCaption)
         fields.append({QStringLiteral("ข้อความ"),
-                       row.caption.isEmpty() ? QStringLiteral("ว่าง") : quoted(row.caption),
+                       // As the table writes it: a line break as \n, on the
+                       // field's one line.
+                       row.caption.isEmpty() ? QStringLiteral("ว่าง") : stringLiteral(row.caption),
                        {}});
     if (shown) {
         fields.append({QStringLiteral("ซ้าย"), twipsAndPixels(row.left), {}});
@@ -196,7 +194,8 @@ QList<RowField> describeRow(const DecodedRow &row)
              {}});
     }
     if (!other.accessibleName.isEmpty())
-        fields.append({QStringLiteral("ชื่อสำหรับโปรแกรมอ่านหน้าจอ"), quoted(other.accessibleName), {}});
+        fields.append(
+            {QStringLiteral("ชื่อสำหรับโปรแกรมอ่านหน้าจอ"), stringLiteral(other.accessibleName), {}});
     if (!other.buddy.isEmpty())
         fields.append(
             {QStringLiteral("เป็นป้ายของ"),

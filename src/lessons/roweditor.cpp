@@ -1,6 +1,7 @@
 #include "roweditor.h"
 
 #include "rowcolours.h"
+#include "rowdescription.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -85,6 +86,35 @@ bool outside(const DecodedRow &row, QSize room)
     return !control.intersects(QRect(0, 0, pixels(room.width()), pixels(room.height())));
 }
 
+// Whether the control draws a caption of several lines as lines: a
+// one-line box, a combo box's text and a frame's title show it on one.
+bool showsLines(const DecodedRow &row)
+{
+    switch (row.kind) {
+    case Kind::CommandButton:
+    case Kind::Label:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        return true;
+    case Kind::TextBox:
+        return row.other.options & MultiLine;
+    default:
+        return false;
+    }
+}
+
+// What is wrong with the caption: a line break where the control cannot
+// show one, or another control character, which no control shows.
+QString captionProblem(const DecodedRow &row, const QString &caption)
+{
+    if (caption.contains(u'\n') && !showsLines(row))
+        return thaiKindName(row.kind) + QStringLiteral("แสดงข้อความได้บรรทัดเดียว");
+    for (const QChar c : caption)
+        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t')
+            return QStringLiteral("ข้อความมีอักขระควบคุมที่แสดงไม่ได้");
+    return {};
+}
+
 bool placed(EditedField field)
 {
     return field == EditedField::Left || field == EditedField::Top || field == EditedField::Width ||
@@ -148,9 +178,15 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
             return fail(typeNumber);
     }
     switch (field) {
-    case EditedField::Caption:
-        row.caption = typed;
+    case EditedField::Caption: {
+        // A line break pasted from another system comes as \r\n or \r.
+        QString caption = typed;
+        caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        if (const QString problem = captionProblem(row, caption); !problem.isEmpty())
+            return fail(problem);
+        row.caption = caption;
         break;
+    }
     case EditedField::Left:
     case EditedField::Top: {
         const bool left = field == EditedField::Left;

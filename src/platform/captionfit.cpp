@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace {
 
 // The width the control leaves for its caption's one line of text, or 0
@@ -41,12 +43,17 @@ int captionRoom(const QWidget *control, const ControlRow &row)
 // digits among Thai words take the Thai face's widths and the fractions of
 // each advance add up, neither of which a sum of the characters' own rounded
 // advances sees. Trailing blanks are left out, as the drawn line leaves them.
+// A caption of several lines is as wide as its widest.
 qreal captionWidth(const QFontMetricsF &metrics, const QString &text)
 {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return metrics.horizontalAdvance(text.first(end));
+    qreal widest = 0;
+    for (const QString &line : text.split(u'\n')) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        widest = std::max(widest, metrics.horizontalAdvance(line.first(end)));
+    }
+    return widest;
 }
 
 // The pixel size at which the caption fits its room, or 0 where it already
