@@ -121,6 +121,8 @@ private slots:
     void onlyTheKindsFieldsAreShown();
     void timerTicksAtItsNewInterval();
     void longerBoxTakesAnotherDigit();
+    void typedTextOutlastsOtherFields_data();
+    void typedTextOutlastsOtherFields();
     void movedButtonStillComputes();
     void badInputChangesNothing_data();
     void badInputChangesNothing();
@@ -263,6 +265,44 @@ void TestRowEditing::longerBoxTakesAnotherDigit()
     box->setFocus();
     QTest::keyClicks(box, u"12345"_s);
     QCOMPARE(box->text(), u"1234");
+}
+
+// What the learner typed into the sample's box is its own: a change of
+// another field leaves it, a shorter limit keeps its first characters as
+// QLineEdit does, and only a new text replaces it.
+void TestRowEditing::typedTextOutlastsOtherFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("restored");
+
+    QTest::newRow("a shorter limit") << u"ความยาวสูงสุด (ตัวอักษร)"_s << u"2"_s << u"12"_s << u"12"_s;
+    QTest::newRow("a width") << u"กว้าง (ทวิป)"_s << u"3000"_s << u"12345"_s << u"123"_s;
+    QTest::newRow("a font size") << u"ขนาดฟอนต์ (พอยต์)"_s << u"9"_s << u"12345"_s << u"123"_s;
+    QTest::newRow("a text") << u"ข้อความ"_s << u"90"_s << u"90"_s << QString();
+}
+
+void TestRowEditing::typedTextOutlastsOtherFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, restored);
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Text1"_s));
+    trial.type(u"ความยาวสูงสุด (ตัวอักษร)"_s, u"0"_s);
+    auto *box = control<QLineEdit>(trial.sample, "Text1");
+    box->setFocus();
+    QTest::keyClicks(box, u"12345"_s);
+    QCOMPARE(box->text(), u"12345");
+
+    trial.type(field, typed);
+    QCOMPARE(box->text(), text);
+    // Put back as the table builds it, the limit of 3 cutting what is left.
+    QTest::mouseClick(trial.editor<QPushButton>(u"คืนค่าเดิม"_s), Qt::LeftButton);
+    QCOMPARE(box->text(), restored);
+    QCOMPARE(box->maxLength(), 3);
 }
 
 void TestRowEditing::movedButtonStillComputes()

@@ -113,14 +113,20 @@ bool Form::applyRow(const ControlRow &row)
                      [&](const BuiltControl &control) { return control.name == name; });
     if (found == m_controls.cend() || found->kind != row.kind)
         return false;
-    ::applyRow(*found, row, this);
-    const std::size_t index = std::size_t(found - m_controls.cbegin());
-    if (m_tabs.empty())
+    if (m_applied.empty())
         for (const ControlRow &built : m_layout.controls)
-            m_tabs.push_back(built.tab);
-    if (index < m_tabs.size() && m_tabs[index] != row.tab) {
-        m_tabs[index] = row.tab;
-        orderFocus(m_controls, m_tabs);
+            m_applied.push_back({built.tab, QString::fromUtf8(built.caption), built.other.items});
+    AppliedRow &applied = m_applied[std::size_t(found - m_controls.cbegin())];
+    const QString caption = QString::fromUtf8(row.caption);
+    ::applyRow(*found, row, this, caption != applied.caption || row.other.items != applied.items);
+    applied.caption = caption;
+    applied.items = row.other.items;
+    if (applied.tab != row.tab) {
+        applied.tab = row.tab;
+        std::vector<int> tabs;
+        for (const AppliedRow &each : m_applied)
+            tabs.push_back(each.tab);
+        orderFocus(m_controls, tabs);
     }
     return true;
 }

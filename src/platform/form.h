@@ -120,7 +120,15 @@ private:
 
     const Layout &m_layout;
     BuiltControls m_controls;
-    std::vector<int> m_tabs; // each control's tab number, as its row last applied says
+    // What each control's row last applied says, in table order: its tab
+    // number, and the content that a row sets again only where it differs.
+    struct AppliedRow
+    {
+        int tab;
+        QString caption;
+        QStringList items;
+    };
+    std::vector<AppliedRow> m_applied;
     QPixmap m_background;
     ResultAnnouncer m_results;
     Recording *m_recording = nullptr; // the watched run under way

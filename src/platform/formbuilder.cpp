@@ -253,8 +253,7 @@ QWidget *createWidget(const ControlRow &row, QWidget *parent)
     return nullptr;
 }
 
-// What the control shows of its row: its caption or text, its entries, its
-// length limit.
+// What the control shows of its row: its caption or text, its entries.
 void setContent(QWidget *widget, const ControlRow &row)
 {
     const QString caption = text(row.caption);
@@ -279,10 +278,7 @@ void setContent(QWidget *widget, const ControlRow &row)
         if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
             box->setPlainText(caption);
         } else {
-            auto *line = static_cast<QLineEdit *>(widget);
-            line->setText(caption);
-            // The largest length Qt keeps is its default, which means no limit.
-            line->setMaxLength(row.other.maxLength > 0 ? row.other.maxLength : 32767);
+            static_cast<QLineEdit *>(widget)->setText(caption);
         }
         break;
     case Kind::ComboBox: {
@@ -306,6 +302,15 @@ void setContent(QWidget *widget, const ControlRow &row)
     case Kind::Timer:
         break;
     }
+}
+
+// A shorter limit cuts the box's text to its first characters, as
+// QLineEdit does.
+void limitLength(QWidget *widget, const ControlRow &row)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget); line && row.kind == Kind::TextBox)
+        // The largest length Qt keeps is its default, which means no limit.
+        line->setMaxLength(row.other.maxLength > 0 ? row.other.maxLength : 32767);
 }
 
 QTimer *timer(const ControlRow &row, QWidget *window)
@@ -475,6 +480,7 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         if (row.kind == Kind::OptionButton)
             joinOptionGroup(static_cast<QAbstractButton *>(widget), container);
         widget->setObjectName(name);
+        limitLength(widget, row);
         setContent(widget, row);
         shapeControl(widget, row, window, false);
         if (!takesFocus(row.kind))
@@ -492,7 +498,7 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
     return built;
 }
 
-void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window)
+void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window, bool content)
 {
     if (row.kind == Kind::Timer) {
         // Started again at its new interval, as a running QTimer is.
@@ -500,7 +506,9 @@ void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *windo
         return;
     }
     auto *widget = static_cast<QWidget *>(control.object);
-    setContent(widget, row);
+    limitLength(widget, row);
+    if (content)
+        setContent(widget, row);
     shapeControl(widget, row, window, true);
 }
 

@@ -36,9 +36,12 @@ BuiltForm buildForm(QWidget *window, const Layout &layout);
 
 // Gives the control built from a row of the window's table what another row
 // of the same name and kind says, in place, as buildForm would have built it:
-// its caption or text, entries, length limit, place, size, font and
-// colours, or a timer's interval.
-void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window);
+// its length limit, place, size, font and colours, or a timer's interval,
+// and its caption or text and entries when `content` says they differ from
+// its last row's, so that what was typed into a box or written into a label
+// since stays while the rest changes. A shorter limit cuts a box's text to
+// its first characters, as QLineEdit does.
+void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window, bool content);
 
 // Orders Tab over the controls that take the focus by the tab numbers,
 // given in the controls' order, as buildForm orders them, leaving the focus
