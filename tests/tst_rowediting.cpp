@@ -123,6 +123,8 @@ private slots:
     void longerBoxTakesAnotherDigit();
     void typedTextOutlastsOtherFields_data();
     void typedTextOutlastsOtherFields();
+    void earlierRowStaysInFront_data();
+    void earlierRowStaysInFront();
     void movedButtonStillComputes();
     void badInputChangesNothing_data();
     void badInputChangesNothing();
@@ -303,6 +305,34 @@ void TestRowEditing::typedTextOutlastsOtherFields()
     QTest::mouseClick(trial.editor<QPushButton>(u"คืนค่าเดิม"_s), Qt::LeftButton);
     QCOMPARE(box->text(), restored);
     QCOMPARE(box->maxLength(), 3);
+}
+
+// Where two controls come to overlap, the earlier row is drawn over the
+// later one, as on the window built from the table with those rows.
+void TestRowEditing::earlierRowStaysInFront_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPoint>("overlap");
+
+    // Command1's row comes before Command2's, which starts at 3600 twips.
+    QTest::newRow("the earlier widened over the later")
+        << u"Command1"_s << u"กว้าง (ทวิป)"_s << u"2000"_s << QPoint(250, 180);
+    QTest::newRow("the later moved under the earlier")
+        << u"Command2"_s << u"ซ้าย (ทวิป)"_s << u"3000"_s << QPoint(220, 180);
+}
+
+void TestRowEditing::earlierRowStaysInFront()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QPoint, overlap);
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, control));
+    trial.type(field, typed);
+    QCOMPARE(trial.sample->childAt(overlap)->objectName(), u"Command1");
 }
 
 void TestRowEditing::movedButtonStillComputes()

@@ -121,6 +121,7 @@ bool Form::applyRow(const ControlRow &row)
     ::applyRow(*found, row, this, caption != applied.caption || row.other.items != applied.items);
     applied.caption = caption;
     applied.items = row.other.items;
+    stackControls(m_controls);
     if (applied.tab != row.tab) {
         applied.tab = row.tab;
         std::vector<int> tabs;

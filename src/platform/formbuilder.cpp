@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -376,22 +377,6 @@ void joinOptionGroup(QAbstractButton *button, QWidget *container)
     group->addButton(button);
 }
 
-// Qt draws a later child over an earlier one, while the table puts the
-// earlier row in front. A control that overlaps one built before it goes
-// behind them all; the others may stay where they are, as they hide nothing.
-void stackBehindEarlierRows(QWidget *widget)
-{
-    for (const QObject *sibling : widget->parentWidget()->children()) {
-        if (sibling == widget)
-            return;
-        const auto *earlier = qobject_cast<const QWidget *>(sibling);
-        if (earlier && earlier->geometry().intersects(widget->geometry())) {
-            widget->lower();
-            return;
-        }
-    }
-}
-
 void setBuddy(const BuiltControls &controls, const QString &label, const QString &box)
 {
     const BuiltControl *prompt = findControl(controls, label);
@@ -487,9 +472,9 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
             widget->setFocusPolicy(Qt::NoFocus);
         else if (row.tab != NoTab)
             focusable.push_back({row.tab, widget});
-        stackBehindEarlierRows(widget);
         built.controls.push_back({name, widget, row.kind});
     }
+    stackControls(built.controls);
 
     for (const ControlRow &row : layout.controls)
         if (row.other.buddy)
@@ -510,6 +495,47 @@ void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *windo
     if (content)
         setContent(widget, row);
     shapeControl(widget, row, window, true);
+}
+
+// Qt draws a later child over an earlier one, while the table puts the
+// earlier row in front. Each control goes over those of its container
+// before it, or behind them all where it overlaps one of them; the others
+// may stay in table order, as they hide nothing.
+void stackControls(const BuiltControls &controls)
+{
+    std::vector<QWidget *> containers;
+    for (const BuiltControl &control : controls)
+        if (control.kind != Kind::Timer) {
+            QWidget *container = static_cast<QWidget *>(control.object)->parentWidget();
+            if (std::find(containers.cbegin(), containers.cend(), container) == containers.cend())
+                containers.push_back(container);
+        }
+    for (const QWidget *container : containers) {
+        std::deque<QWidget *> stacked; // the bottom first
+        for (const BuiltControl &control : controls) {
+            auto *widget = static_cast<QWidget *>(control.object);
+            if (control.kind == Kind::Timer || widget->parentWidget() != container)
+                continue;
+            const bool hides =
+                std::any_of(stacked.cbegin(), stacked.cend(), [widget](const QWidget *earlier) {
+                    return earlier->geometry().intersects(widget->geometry());
+                });
+            if (hides)
+                stacked.push_front(widget);
+            else
+                stacked.push_back(widget);
+        }
+        std::vector<QWidget *> now;
+        for (QObject *child : container->children())
+            if (std::find(stacked.cbegin(), stacked.cend(), child) != stacked.cend())
+                now.push_back(static_cast<QWidget *>(child));
+        if (std::equal(now.cbegin(), now.cend(), stacked.cbegin(), stacked.cend()))
+            continue;
+        // From the top down, each under the rest: whatever else the container
+        // holds, such as a lesson's outline, stays over them all.
+        for (auto top = stacked.crbegin(); top != stacked.crend(); ++top)
+            (*top)->lower();
+    }
 }
 
 void orderFocus(const BuiltControls &controls, const std::vector<int> &tabs)

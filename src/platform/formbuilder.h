@@ -43,6 +43,11 @@ BuiltForm buildForm(QWidget *window, const Layout &layout);
 // its first characters, as QLineEdit does.
 void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window, bool content);
 
+// Stacks each container's controls as their rows put them: where two
+// overlap, the earlier row over the later one. buildForm stacks them so; a
+// control placed anew by applyRow is stacked again with this.
+void stackControls(const BuiltControls &controls);
+
 // Orders Tab over the controls that take the focus by the tab numbers,
 // given in the controls' order, as buildForm orders them, leaving the focus
 // where it is.
