@@ -99,7 +99,7 @@ Action checkablesClicked(const QList<const char *> &names)
 // after each edit of a row.
 // A field of the control's row changed in the lesson's panel, as the
 // learner tries a change: the control chosen, the panel's form shown, and
-// the field's text replaced.
+// the field's text replaced and taken with Enter.
 Action fieldEdited(const char *control, const QString &field, const QString &text)
 {
     return [=](Form *, LessonWindow *lesson) {
@@ -115,6 +115,7 @@ Action fieldEdited(const char *control, const QString &field, const QString &tex
             if (auto *line = qobject_cast<QLineEdit *>(editor);
                 line && line->accessibleName() == field) {
                 retype(line, text);
+                QTest::keyClick(line, Qt::Key_Return);
                 return;
             }
         QFAIL(qPrintable(u"no field "_s + field));

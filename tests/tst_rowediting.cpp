@@ -71,8 +71,14 @@ struct Trial
     {
         return lesson->rowPanel()->editor()->problemOf(editor);
     }
-    // Replaces the field's text at once, as an input method commits it.
-    void type(const QString &name, const QString &text) const { retype(editor(name), text); }
+    // Replaces the field's text at once, as an input method commits it, and
+    // ends it with Enter, which takes it without waiting for a pause.
+    void type(const QString &name, const QString &text) const
+    {
+        QLineEdit *field = editor(name);
+        retype(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
     // The text of the row's lines as the lesson's source view shows them.
     QString rowText(const QString &control) const
     {
@@ -95,6 +101,27 @@ struct Trial
             marks << text.mid(span.start, span.end - span.start);
         return marks;
     }
+};
+
+// Calls back at each key press the watched object gets, before it does.
+class KeyPresses : public QObject
+{
+public:
+    KeyPresses(QObject *watched, std::function<void()> pressed) : m_pressed(std::move(pressed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            m_pressed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_pressed;
 };
 
 // Picks the colour in the colour box the next click opens.
@@ -126,6 +153,8 @@ private slots:
     void earlierRowStaysInFront_data();
     void earlierRowStaysInFront();
     void movedButtonStillComputes();
+    void typingNeverWaitsForTheSample_data();
+    void typingNeverWaitsForTheSample();
     void badInputChangesNothing_data();
     void badInputChangesNothing();
     void frameChildCountsFromTheEditedFrame();
@@ -187,7 +216,8 @@ void TestRowEditing::colourAndCaption()
     caption->setFocus();
     caption->selectAll();
     typeText(caption, u"คะแนน"_s);
-    QCOMPARE(label->text(), u"คะแนน");
+    // Taken once the typing pauses.
+    QTRY_COMPARE(label->text(), u"คะแนน");
 
     pickColourOnce(QColor(0x00, 0x80, 0x00));
     QTest::mouseClick(trial.editor<QPushButton>(u"สีข้อความ"_s), Qt::LeftButton);
@@ -348,6 +378,62 @@ void TestRowEditing::movedButtonStillComputes()
     QTest::keyClicks(box, u"85"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(control<QLabel>(trial.sample, "Label3")->text(), u"Grade = A");
+}
+
+// Typed faster than the sample, the source and the row can be redrawn,
+// every character reaches the field, in order, and no key waits for them:
+// the change is taken once the typing pauses, and the field keeps its own
+// undo.
+void TestRowEditing::typingNeverWaitsForTheSample_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("left");
+
+    QTest::newRow("Thai into the caption")
+        << u"ข้อความ"_s << u"ทดสอบ"_s << u"\"ทดสอบ\""_s << u"ทดสอบ"_s << 152;
+    QTest::newRow("digits into the place")
+        << u"ซ้าย (ทวิป)"_s << u"600"_s << u"600"_s << u"คิดเกรด"_s << 40;
+}
+
+void TestRowEditing::typingNeverWaitsForTheSample()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, caption);
+    QFETCH(int, left);
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Command1"_s));
+    auto *button = control<QPushButton>(trial.sample, "Command1");
+    const QString row = trial.rowText(u"Command1"_s);
+    QLineEdit *box = trial.editor(field);
+    const QString before = box->text();
+    box->setFocus();
+    box->selectAll();
+    // The row's lines as each key reaches the field.
+    QStringList seen;
+    const KeyPresses watch(box, [&] { seen << trial.rowText(u"Command1"_s); });
+    // All at once, as a typist ahead of the event loop leaves them.
+    for (const QChar c : typed)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(
+                box, new QKeyEvent(type, Qt::Key_unknown, Qt::NoModifier, QString(c)));
+
+    QTRY_COMPARE(box->text(), typed);
+    QCOMPARE(seen, QStringList(typed.size(), row));
+    QTRY_COMPARE(trial.marked(), QStringList{written});
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->x(), left);
+    // Undone in the field, the row follows.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), before);
+    QTRY_COMPARE(trial.rowText(u"Command1"_s), row);
+    QVERIFY(trial.marked().isEmpty());
+    QCOMPARE(button->text(), u"คิดเกรด");
+    QCOMPARE(button->x(), 152);
 }
 
 void TestRowEditing::badInputChangesNothing_data()

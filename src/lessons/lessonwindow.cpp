@@ -215,8 +215,11 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
             .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText));
     m_saveButton->setToolTip(saveHelp);
     m_saveButton->setAccessibleDescription(saveHelp);
-    connect(m_saveButton, &QPushButton::clicked, this,
-            [this] { saveProjectFromLesson(this, m_source, editedCpp()); });
+    connect(m_saveButton, &QPushButton::clicked, this, [this] {
+        // With Ctrl+S the focus stays in the field the learner typed into.
+        m_rowPanel->takeTyping();
+        saveProjectFromLesson(this, m_source, editedCpp());
+    });
     leftLayout->addWidget(m_saveButton);
     // What the sample runs, under its source, so that the learner sees the
     // handler and what it did together.

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,11 @@ constexpr int SmallestSize = TwipsPerPixel - TwipsPerPixel / 2;
 constexpr double LargestPoints = 200;
 constexpr int LongestText = 32767; // the longest a QLineEdit keeps
 constexpr int LargestInt = std::numeric_limits<int>::max();
+// Typing is taken once it pauses this long, in milliseconds: applied at each
+// key, every key would wait for the sample, the source and the row to be
+// redrawn, and a key held up so can be lost to the keyboard's mapping on
+// the way.
+constexpr int TypingPause = 250;
 
 // What was typed, its digits in any script as ASCII ones.
 QString asciiDigits(const QString &typed)
@@ -277,6 +283,9 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
 RowEditor::RowEditor(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("ลองเปลี่ยนค่าในแถว"));
+    m_typing.setSingleShot(true);
+    m_typing.setInterval(TypingPause);
+    connect(&m_typing, &QTimer::timeout, this, &RowEditor::takeTyping);
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -301,7 +310,7 @@ RowEditor::RowEditor(QWidget *parent) : QWidget(parent)
     addRow(QStringLiteral("รายการ (บรรทัดละรายการ)"), items, EditedField::Items);
     connect(items, &QPlainTextEdit::textChanged, this, [this, items] {
         if (!m_filling)
-            take(EditedField::Items, items->toPlainText());
+            typed(EditedField::Items, items->toPlainText());
     });
 
     // The control's state on the window, which no row holds: a handler sets
@@ -363,7 +372,9 @@ QLineEdit *RowEditor::addLine(EditedField field, const QString &name)
     line->setAccessibleName(name);
     addRow(name, line, field);
     connect(line, &QLineEdit::textEdited, this,
-            [this, field](const QString &typed) { take(field, typed); });
+            [this, field](const QString &text) { typed(field, text); });
+    // Enter, or leaving the field, takes what it holds at once.
+    connect(line, &QLineEdit::editingFinished, this, &RowEditor::takeTyping);
     return line;
 }
 
@@ -413,8 +424,27 @@ QLabel *RowEditor::problemOf(QWidget *editor) const
     return nullptr;
 }
 
+void RowEditor::typed(EditedField field, const QString &text)
+{
+    if (m_typedField && *m_typedField != field)
+        takeTyping();
+    m_typedField = field;
+    m_typedText = text;
+    m_typing.start();
+}
+
+void RowEditor::takeTyping()
+{
+    m_typing.stop();
+    if (const std::optional<EditedField> field = std::exchange(m_typedField, std::nullopt))
+        take(*field, m_typedText);
+}
+
 void RowEditor::take(EditedField field, const QString &typed)
 {
+    // What was typed into another field came first.
+    if (m_typedField && *m_typedField != field)
+        takeTyping();
     const Editor *editor = editorOf(field);
     const FieldEdit edit = editField(m_row, field, typed, m_room, m_inFrame);
     editor->problem->setText(edit.problem);
@@ -461,6 +491,9 @@ void RowEditor::showColour(QPushButton *button, const std::optional<Colour> &col
 
 void RowEditor::setRow(const DecodedRow &row, QSize room, bool inFrame, bool enabled, bool visible)
 {
+    // What was typed goes with the fields it was typed into.
+    m_typing.stop();
+    m_typedField.reset();
     m_row = row;
     m_room = room;
     m_inFrame = inFrame;

@@ -3,6 +3,7 @@
 #include "rowdecoding.h"
 
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -47,8 +48,8 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
 
 // A form of the row's fields that a learner may change, those of the
 // control's kind only, each with the message of what was typed wrong beside
-// it. Every change that makes a row is passed on at once; a wrong one
-// changes nothing.
+// it. Every change that makes a row is passed on, what is typed once the
+// typing pauses or the field is left; a wrong one changes nothing.
 class RowEditor : public QWidget
 {
 public:
@@ -68,6 +69,9 @@ public:
     QList<QWidget *> editors() const;
     QLabel *problemOf(QWidget *editor) const;
 
+    // Takes what was typed now rather than once the typing pauses.
+    void takeTyping();
+
 private:
     struct Editor
     {
@@ -80,6 +84,7 @@ private:
     QCheckBox *addCheck(EditedField field, const QString &name);
     QPushButton *addColour(EditedField field, const QString &name);
     QWidget *addRow(const QString &name, QWidget *editor, const std::optional<EditedField> &field);
+    void typed(EditedField field, const QString &text);
     void take(EditedField field, const QString &typed);
     void pickColour(EditedField field);
     void showColour(QPushButton *button, const std::optional<Colour> &colour);
@@ -90,6 +95,9 @@ private:
     QSize m_room;
     bool m_inFrame = false;
     bool m_filling = false;
+    QTimer m_typing; // until the typing pauses
+    std::optional<EditedField> m_typedField;
+    QString m_typedText;
     QList<Editor> m_editors;
     QList<QWidget *> m_rows; // each editor's row on the form, in m_editors' order
     QCheckBox *m_enabled;

@@ -65,7 +65,7 @@ void RowPanel::makeParts()
     m_editButton->setAutoDefault(false);
     m_editButton->setAccessibleName(m_editButton->text());
     m_editButton->setAccessibleDescription(
-        QStringLiteral("หน้าต่างตัวอย่างเปลี่ยนตามค่าที่ใส่ทันที ไม่มีการเขียนลงไฟล์"));
+        QStringLiteral("หน้าต่างตัวอย่างเปลี่ยนตามค่าที่ใส่เมื่อหยุดพิมพ์หรือกด Enter ไม่มีการเขียนลงไฟล์"));
     parts->addWidget(m_editButton);
     connect(m_editButton, &QPushButton::toggled, this, [this](bool on) {
         if (on && !m_editor)
@@ -219,8 +219,16 @@ void RowPanel::forgetEdits()
     }
 }
 
+void RowPanel::takeTyping()
+{
+    if (m_editor)
+        m_editor->takeTyping();
+}
+
 void RowPanel::showRow(const TableRow &row)
 {
+    // What was typed for the row shown is for its control.
+    takeTyping();
     if (!m_fields)
         makeParts();
     m_row = row;

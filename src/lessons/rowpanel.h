@@ -21,7 +21,7 @@ class RowEditor;
 // Thai, a swatch beside each colour, and under them the plain Qt statements
 // that build the same control by hand, in the code face, to select and copy.
 // With the sample's host, its fields may be changed too, and the sample's
-// control changes with them as they are typed. Nothing of it is made until
+// control changes with them as the typing pauses. Nothing of it is made until
 // the first row is shown, and nothing of the editing until it is asked for.
 class RowPanel : public QWidget
 {
@@ -42,6 +42,8 @@ public:
     QPushButton *editButton() const { return m_editButton; }
     // The form, once asked for.
     RowEditor *editor() const { return m_editor; }
+    // Applies what was typed into a field now, not once the typing pauses.
+    void takeTyping();
     void clear();
 
     // Told of the row of a control as it now reads, after each change of it
