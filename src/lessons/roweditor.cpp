@@ -69,14 +69,12 @@ std::optional<double> decimal(const QString &typed)
 }
 
 // "ค่าซ้ายมากเกินไป ต้องอยู่ระหว่าง -150000 ถึง 150000 ทวิป"
-QString outOfRange(const QString &what, qint64 number, int lowest, int largest,
-                   const QString &unit = QString())
+QString placeOutOfRange(const QString &what, qint64 number)
 {
-    return QStringLiteral("%1%2 ต้องอยู่ระหว่าง %3 ถึง %4%5")
-        .arg(what, number > largest ? QStringLiteral("มากเกินไป") : QStringLiteral("น้อยเกินไป"))
-        .arg(lowest)
-        .arg(largest)
-        .arg(unit.isEmpty() ? QString() : u' ' + unit);
+    return QStringLiteral("%1%2 ต้องอยู่ระหว่าง %3 ถึง %4 ทวิป")
+        .arg(what, number > 0 ? QStringLiteral("มากเกินไป") : QStringLiteral("น้อยเกินไป"))
+        .arg(-LargestSize)
+        .arg(LargestSize);
 }
 
 Colour layoutColour(const QColor &colour)
@@ -197,8 +195,8 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
     case EditedField::Top: {
         const bool left = field == EditedField::Left;
         if (*number < -LargestSize || *number > LargestSize)
-            return fail(outOfRange(left ? QStringLiteral("ค่าซ้าย") : QStringLiteral("ค่าบน"), *number,
-                                   -LargestSize, LargestSize, QStringLiteral("ทวิป")));
+            return fail(
+                placeOutOfRange(left ? QStringLiteral("ค่าซ้าย") : QStringLiteral("ค่าบน"), *number));
         (left ? row.left : row.top) = int(*number);
         break;
     }
@@ -254,15 +252,15 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
         if (*number <= 0)
             return fail(QStringLiteral("ช่วงเวลาต้องมากกว่า 0"));
         if (*number > LargestInt)
-            return fail(outOfRange(QStringLiteral("ช่วงเวลา"), *number, 1, LargestInt,
-                                   QStringLiteral("มิลลิวินาที")));
+            return fail(
+                QStringLiteral("ช่วงเวลามากเกินไป ต้องอยู่ระหว่าง 1 ถึง %1 มิลลิวินาที").arg(LargestInt));
         row.other.interval = int(*number);
         break;
     case EditedField::Tab:
         if (*number < 0)
             return fail(QStringLiteral("ลำดับ Tab ต้องไม่ติดลบ"));
         if (*number > LargestInt)
-            return fail(outOfRange(QStringLiteral("ลำดับ Tab "), *number, 0, LargestInt));
+            return fail(QStringLiteral("ลำดับ Tab มากเกินไป ต้องอยู่ระหว่าง 0 ถึง %1").arg(LargestInt));
         row.tab = int(*number);
         break;
     case EditedField::Items: {
