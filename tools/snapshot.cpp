@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -123,6 +124,9 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
         std::fprintf(stderr, "thai-snapshot: %s has no lesson\n", qPrintable(form));
         return 1;
     }
+    // Gone before the sample and the application, as a lesson the learner
+    // closes is: what its lists laid out holds on to the application's fonts.
+    const std::unique_ptr<LessonWindow> closing(lesson);
     if (!QTest::qWaitForWindowExposed(lesson)) {
         std::fprintf(stderr, "thai-snapshot: the lesson of %s was never shown\n", qPrintable(form));
         return 1;

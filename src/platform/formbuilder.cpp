@@ -513,8 +513,10 @@ void stackControls(const BuiltControls &controls)
     for (const QWidget *container : containers) {
         std::deque<QWidget *> stacked; // the bottom first
         for (const BuiltControl &control : controls) {
+            if (control.kind == Kind::Timer)
+                continue;
             auto *widget = static_cast<QWidget *>(control.object);
-            if (control.kind == Kind::Timer || widget->parentWidget() != container)
+            if (widget->parentWidget() != container)
                 continue;
             const bool hides =
                 std::any_of(stacked.cbegin(), stacked.cend(), [widget](const QWidget *earlier) {
