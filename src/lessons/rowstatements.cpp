@@ -1,29 +1,13 @@
 #include "rowstatements.h"
 
 #include "rowcolours.h"
+#include "rowwriting.h"
 
 #include <QFontMetrics>
 #include <QMetaEnum>
 #include <QTextDocument>
 
 namespace {
-
-// The text as a C++ string literal; Thai stays as it is, in a UTF-8 source.
-QString literal(const QString &text)
-{
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            quoted += u'\\';
-        if (c == u'\n')
-            quoted += QStringLiteral("\\n");
-        else if (c == u'\t')
-            quoted += QStringLiteral("\\t");
-        else
-            quoted += c;
-    }
-    return quoted + u'"';
-}
 
 QString roleName(QPalette::ColorRole role)
 {
@@ -159,7 +143,7 @@ QStringList Statements::build()
     if (m_row.kind == Kind::CommandButton && !m_row.other.picture.isEmpty())
         picture();
     create();
-    call(QStringLiteral("setObjectName(%1)").arg(literal(m_name)));
+    call(QStringLiteral("setObjectName(%1)").arg(stringLiteral(m_name)));
     if (m_row.kind == Kind::Timer) {
         // Qt's default timer may come late by a twentieth of its interval.
         call(QStringLiteral("setTimerType(Qt::PreciseTimer)"));
@@ -177,7 +161,8 @@ QStringList Statements::build()
         font();
     colours();
     if (!m_row.other.accessibleName.isEmpty())
-        call(QStringLiteral("setAccessibleName(%1)").arg(literal(m_row.other.accessibleName)));
+        call(
+            QStringLiteral("setAccessibleName(%1)").arg(stringLiteral(m_row.other.accessibleName)));
     if (!m_row.other.buddy.isEmpty())
         call(QStringLiteral("setBuddy(%1)").arg(m_row.other.buddy));
     return m_lines;
@@ -189,7 +174,7 @@ void Statements::create()
         m_row.other.parent.isEmpty() ? QStringLiteral("this") : m_row.other.parent;
     QString arguments = parent;
     if (captionInConstructor(m_row) && !m_row.caption.isEmpty())
-        arguments = literal(m_row.caption) + QStringLiteral(", ") + parent;
+        arguments = stringLiteral(m_row.caption) + QStringLiteral(", ") + parent;
     else if (m_row.kind == Kind::Shape)
         arguments =
             QStringLiteral("%1, %2, %3, %4, %5")
@@ -219,7 +204,7 @@ QString Statements::shapeFill() const
 void Statements::picture()
 {
     const QString pixmap = m_name + QStringLiteral("Picture");
-    add(QStringLiteral("QPixmap %1(%2);").arg(pixmap, literal(m_row.other.picture)));
+    add(QStringLiteral("QPixmap %1(%2);").arg(pixmap, stringLiteral(m_row.other.picture)));
     if (m_row.other.options & MaskColour)
         add(QStringLiteral("%1.setMask(%1.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0)));")
                 .arg(pixmap));
@@ -236,7 +221,7 @@ void Statements::kindOwn()
             break;
         }
         if (!m_row.caption.isEmpty())
-            call(QStringLiteral("setText(%1)").arg(literal(m_row.caption)));
+            call(QStringLiteral("setText(%1)").arg(stringLiteral(m_row.caption)));
         call(QStringLiteral("setIcon(QIcon(%1Picture))").arg(m_name));
         call(QStringLiteral("setIconSize(%1Picture.size())").arg(m_name));
         call(m_row.caption.isEmpty()
@@ -261,7 +246,7 @@ void Statements::kindOwn()
             call(QStringLiteral("setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn)"));
             call(QStringLiteral("setTabChangesFocus(true)"));
             if (!m_row.caption.isEmpty())
-                call(QStringLiteral("setPlainText(%1)").arg(literal(m_row.caption)));
+                call(QStringLiteral("setPlainText(%1)").arg(stringLiteral(m_row.caption)));
             if (other.options & ReadOnly) {
                 call(QStringLiteral("setReadOnly(true)"));
                 call(QStringLiteral("setTextInteractionFlags(Qt::TextSelectableByMouse | "
@@ -288,7 +273,7 @@ void Statements::kindOwn()
             call(QStringLiteral("setCurrentIndex(-1)"));
         }
         if ((other.options & Editable) && !m_row.caption.isEmpty())
-            call(QStringLiteral("setEditText(%1)").arg(literal(m_row.caption)));
+            call(QStringLiteral("setEditText(%1)").arg(stringLiteral(m_row.caption)));
         break;
     case Kind::ListBox:
         if (!other.items.isEmpty())
@@ -303,7 +288,7 @@ QString Statements::itemList() const
 {
     QStringList items;
     for (const QString &item : m_row.other.items)
-        items.append(literal(item));
+        items.append(stringLiteral(item));
     return items.join(QStringLiteral(", "));
 }
 
