@@ -11,7 +11,7 @@
 # compiling, but not one written with a relative path or one between two
 # windows of the same folder, which is what this reads for.
 #
-# Includes are matched by file name, as the source folders are flat and no
+# Includes are matched by file name, as no two files share one and no
 # two layers share a file name.
 
 cmake_minimum_required(VERSION 3.25)
@@ -24,7 +24,17 @@ endif()
 file(GLOB window_files "${SOURCES}/demos/*" "${SOURCES}/calculators/*")
 file(GLOB shell_files "${SOURCES}/shell/*")
 file(GLOB platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
-file(GLOB lesson_files "${SOURCES}/lessons/*.h" "${SOURCES}/lessons/*.cpp")
+file(GLOB_RECURSE lesson_files "${SOURCES}/lessons/*.h" "${SOURCES}/lessons/*.cpp")
+# Within the lessons, each folder sees those before it: reading/ reads the
+# window files and sees nothing else of the lessons; model/ what a lesson
+# knows, over the reading; project/ writes a project from the reading;
+# panels/ are the widgets that show all three; the files at the top make the
+# lesson window of the panels and the library's entry.
+file(GLOB reading_files "${SOURCES}/lessons/reading/*")
+file(GLOB model_files "${SOURCES}/lessons/model/*")
+file(GLOB project_files "${SOURCES}/lessons/project/*")
+file(GLOB panel_files "${SOURCES}/lessons/panels/*")
+file(GLOB lesson_top_files "${SOURCES}/lessons/*.h" "${SOURCES}/lessons/*.cpp")
 
 # A check that reads nothing would pass whatever the sources say.
 foreach(layer window shell platform lesson)
@@ -45,6 +55,9 @@ names_of("${window_files}" window_names)
 names_of("${shell_files}" shell_names)
 names_of("${platform_files}" platform_names)
 names_of("${lesson_files}" lesson_names)
+foreach(part reading model project panel lesson_top)
+    names_of("${${part}_files}" ${part}_names)
+endforeach()
 set(layers window shell platform lesson)
 foreach(layer IN LISTS layers)
     list(REMOVE_ITEM layers ${layer})
@@ -99,6 +112,22 @@ foreach(file IN LISTS lesson_files)
     check("${file}" "${window_names}" "" "the lessons include a window")
     check("${file}" "${platform_names}" "layout.h;handlerrun.h"
           "the lessons include the platform's code")
+endforeach()
+foreach(file IN LISTS reading_files)
+    check("${file}" "${model_names};${project_names};${panel_names};${lesson_top_names}" ""
+          "the reading includes what is built on it")
+endforeach()
+foreach(file IN LISTS model_files project_files)
+    check("${file}" "${panel_names};${lesson_top_names}" "" "a lesson's model includes its widgets")
+endforeach()
+foreach(file IN LISTS model_files)
+    check("${file}" "${project_names}" "" "a lesson's model includes the project's writing")
+endforeach()
+foreach(file IN LISTS project_files)
+    check("${file}" "${model_names}" "" "the project's writing includes a lesson's model")
+endforeach()
+foreach(file IN LISTS panel_files)
+    check("${file}" "${lesson_top_names}" "lessonhost.h" "a panel includes the lesson window")
 endforeach()
 foreach(file IN LISTS shell_files)
     check("${file}" "${lesson_names}" "lessonhost.h" "the shell includes the lessons")

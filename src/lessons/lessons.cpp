@@ -19,12 +19,6 @@ QHash<QString, QPointer<LessonWindow>> &openLessons()
 
 } // namespace
 
-QSet<QString> &doneExercises(const QString &form)
-{
-    static QHash<QString, QSet<QString>> done;
-    return done[form];
-}
-
 LessonWindow *lessonWindow(const QString &form)
 {
     LessonWindow *lesson = openLessons().value(form);

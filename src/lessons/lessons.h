@@ -2,7 +2,6 @@
 
 #include "lessonhost.h"
 
-#include <QSet>
 #include <QString>
 
 class LessonWindow;
@@ -20,10 +19,6 @@ LessonWindow *openLesson(const QString &form, const LessonHost &host);
 
 // The form's open lesson, or nullptr.
 LessonWindow *lessonWindow(const QString &form);
-
-// The tasks of the form's exercises the learner has done, kept while the
-// program runs, whether its lesson is open or not; nothing is written down.
-QSet<QString> &doneExercises(const QString &form);
 
 // What the program calls, once it has loaded the lessons, to open one: an
 // OpenLessonFunction.

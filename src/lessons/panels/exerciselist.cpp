@@ -1,7 +1,7 @@
 #include "exerciselist.h"
 
+#include "exerciseprogress.h"
 #include "lessonhost.h"
-#include "lessons.h"
 #include "statictextlabel.h"
 
 #include <QFont>

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "rowwriting.h"
+#include "codeview.h"

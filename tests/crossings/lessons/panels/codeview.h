@@ -1,0 +1,5 @@
+#pragma once
+
+#include "rowwriting.h"
+#include "traceline.h"
+#include "lessonwindow.h"

@@ -1,0 +1,4 @@
+#include "rowwriting.h"
+
+#include "codeview.h"
+#include "traceline.h"
