@@ -8,8 +8,7 @@
 #include "accessibility.h"
 #include "exerciselist.h"
 #include "form.h"
-#include "formregistry.h"
-#include "lessonloader.h"
+#include "lessonfixture.h"
 #include "lessons.h"
 #include "lessonwindow.h"
 #include "roweditor.h"
@@ -151,49 +150,17 @@ QString announced(QWidget *window)
 
 Q_DECLARE_METATYPE(Action)
 
-class TestLessonExercises : public QObject
+class TestLessonExercises : public LessonSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void doingTheTaskTicksIt_data();
     void doingTheTaskTicksIt();
     void restartClearsAndReopeningKeeps();
     void taskDoneAsTheLessonClosesIsKept();
     void learnerCannotTickByHand();
-
-private:
-    LessonWindow *openBoth(const QString &form, Form **sample);
-
-    std::unique_ptr<FormRegistry> m_forms;
 };
-
-void TestLessonExercises::init()
-{
-    m_forms = programForms();
-}
-
-void TestLessonExercises::cleanup()
-{
-    m_forms.reset();
-    closeEveryWindow();
-}
-
-// The sample, then its lesson, with nothing of an earlier row done.
-LessonWindow *TestLessonExercises::openBoth(const QString &form, Form **sample)
-{
-    closeEveryWindow();
-    m_forms = programForms();
-    *sample = openForm(form);
-    if (!openLessonOf(form))
-        return nullptr;
-    LessonWindow *lesson = lessonWindow(form);
-    click(lesson->exerciseList()->restartButton());
-    return lesson;
-}
 
 void TestLessonExercises::doingTheTaskTicksIt_data()
 {
@@ -306,8 +273,8 @@ void TestLessonExercises::doingTheTaskTicksIt()
     QFETCH(Action, near);
     QFETCH(Action, doing);
 
-    Form *sample = nullptr;
-    LessonWindow *lesson = openBoth(form, &sample);
+    Form *sample = fixture.openSample(form);
+    LessonWindow *lesson = fixture.openLesson(form);
     QVERIFY(lesson);
     QListWidget *list = lesson->exerciseList()->list();
     QVERIFY(exercise < list->count());
@@ -317,7 +284,9 @@ void TestLessonExercises::doingTheTaskTicksIt()
     QCOMPARE(list->item(exercise)->checkState(), Qt::Unchecked);
 
     // Afresh, so that nothing the near miss did counts.
-    lesson = openBoth(form, &sample);
+    fixture.close();
+    sample = fixture.openSample(form);
+    lesson = fixture.openLesson(form);
     QVERIFY(lesson);
     list = lesson->exerciseList()->list();
     doing(sample, lesson);
@@ -329,8 +298,8 @@ void TestLessonExercises::doingTheTaskTicksIt()
 
 void TestLessonExercises::restartClearsAndReopeningKeeps()
 {
-    Form *sample = nullptr;
-    LessonWindow *lesson = openBoth(u"form8"_s, &sample);
+    Form *sample = fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     typedAndClicked({{"Text1", u"65"_s}}, "Command1")(sample, lesson);
     QListWidget *list = lesson->exerciseList()->list();
@@ -340,8 +309,8 @@ void TestLessonExercises::restartClearsAndReopeningKeeps()
     // Closed and opened again: the tick is kept, the sample left open.
     lesson->close();
     QTRY_VERIFY(!lessonWindow(u"form8"_s));
-    QVERIFY(openLessonOf(u"form8"_s));
-    lesson = lessonWindow(u"form8"_s);
+    lesson = fixture.openLesson(u"form8"_s);
+    QVERIFY(lesson);
     list = lesson->exerciseList()->list();
     QCOMPARE(list->item(0)->checkState(), Qt::Checked);
     QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
@@ -350,32 +319,30 @@ void TestLessonExercises::restartClearsAndReopeningKeeps()
     QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
     lesson->close();
     QTRY_VERIFY(!lessonWindow(u"form8"_s));
-    QVERIFY(openLessonOf(u"form8"_s));
-    QCOMPARE(lessonWindow(u"form8"_s)->exerciseList()->list()->item(0)->checkState(),
-             Qt::Unchecked);
+    QVERIFY(fixture.openLesson(u"form8"_s));
+    QCOMPARE(fixture.lesson()->exerciseList()->list()->item(0)->checkState(), Qt::Unchecked);
 }
 
 // The run's tick counts though the lesson closes before it is shown.
 void TestLessonExercises::taskDoneAsTheLessonClosesIsKept()
 {
-    Form *sample = nullptr;
-    LessonWindow *lesson = openBoth(u"form8"_s, &sample);
+    Form *sample = fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     typedAndClicked({{"Text1", u"65"_s}}, "Command1")(sample, lesson);
     QCOMPARE(lesson->tracePane()->list()->count(), 0);
     delete lesson;
-    QVERIFY(openLessonOf(u"form8"_s));
-    QCOMPARE(lessonWindow(u"form8"_s)->exerciseList()->list()->item(0)->checkState(), Qt::Checked);
+    QVERIFY(fixture.openLesson(u"form8"_s));
+    QCOMPARE(fixture.lesson()->exerciseList()->list()->item(0)->checkState(), Qt::Checked);
 }
 
 // The list is named for screen readers, its items say whether they are
 // done, and neither a click on an item nor Space ticks one.
 void TestLessonExercises::learnerCannotTickByHand()
 {
-    Form *sample = nullptr;
-    LessonWindow *lesson = openBoth(u"form9"_s, &sample);
+    Form *sample = fixture.openSample(u"form9"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form9"_s);
     QVERIFY(lesson);
-    QVERIFY(QTest::qWaitForWindowExposed(lesson));
     QListWidget *list = lesson->exerciseList()->list();
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
     QCOMPARE(accessible->text(QAccessible::Name), u"แบบฝึกหัด");

@@ -53,14 +53,12 @@ QWidget *shownLesson()
 
 } // namespace
 
-class TestLessonFaults : public QObject
+class TestLessonFaults : public ProgramSuite
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void missingLessonsAreReported_data();
     void missingLessonsAreReported();
@@ -71,8 +69,6 @@ private:
     // the sample or by the menu's "ดูบทเรียน", and returns the asking.
     QWidget *openAsking(const QString &how);
     std::function<void()> askForLesson(const QString &how, QWidget *asking);
-
-    std::unique_ptr<FormRegistry> m_forms;
 };
 
 void TestLessonFaults::initTestCase()
@@ -80,17 +76,6 @@ void TestLessonFaults::initTestCase()
     // The loader's other folder, the installed layout's, must be empty too.
     QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() +
                                u"/../lib/thai-samples/libthai-lessons.so"_s));
-}
-
-void TestLessonFaults::init()
-{
-    m_forms = programForms();
-}
-
-void TestLessonFaults::cleanup()
-{
-    m_forms.reset();
-    closeEveryWindow();
 }
 
 QWidget *TestLessonFaults::openAsking(const QString &how)

@@ -86,14 +86,11 @@ QStringList entries(const QMenu *menu)
 
 } // namespace
 
-class TestLessonHints : public QObject
+class TestLessonHints : public ProgramSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void sampleWindowsHintAtTheirLesson_data();
     void sampleWindowsHintAtTheirLesson();
     void menuButtonsHintAtTheirSamplesLesson_data();
@@ -103,25 +100,7 @@ private slots:
     void textBoxKeepsItsOwnContextMenu();
     void keysAskForTheLessonMenu_data();
     void keysAskForTheLessonMenu();
-
-private:
-    std::unique_ptr<FormRegistry> m_forms;
 };
-
-void TestLessonHints::init()
-{
-    m_forms = programForms();
-}
-
-void TestLessonHints::cleanup()
-{
-    // The tip goes only once its label has faded and been deleted: a tip of
-    // one row must not be read by the next.
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
-    m_forms.reset();
-    closeEveryWindow();
-}
 
 void TestLessonHints::sampleWindowsHintAtTheirLesson_data()
 {

@@ -85,40 +85,24 @@ bool outlinedOnItsWindow(QWidget *control)
 
 } // namespace
 
-class TestLessonLoading : public QObject
+class TestLessonLoading : public ProgramSuite
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void f1OpensEachLessonThroughTheLoader_data();
     void f1OpensEachLessonThroughTheLoader();
     void choosingAControlOutlinesItOnItsWindow_data();
     void choosingAControlOutlinesItOnItsWindow();
     void lessonOpenedFromTheMenuFindsItsSampleOnceOpen();
-
-private:
-    std::unique_ptr<FormRegistry> m_forms;
 };
 
 void TestLessonLoading::initTestCase()
 {
     // Otherwise the test would not see what the program sees.
     QVERIFY2(!lessonsMapped(), "the test links the lessons' library");
-}
-
-void TestLessonLoading::init()
-{
-    m_forms = programForms();
-}
-
-void TestLessonLoading::cleanup()
-{
-    m_forms.reset();
-    closeEveryWindow();
 }
 
 void TestLessonLoading::f1OpensEachLessonThroughTheLoader_data()
@@ -188,7 +172,7 @@ void TestLessonLoading::lessonOpenedFromTheMenuFindsItsSampleOnceOpen()
     QVERIFY(QTest::qWaitForWindowExposed(lesson));
     // With its sample closed, choosing a control neither fails nor opens it.
     QVERIFY(chooseInLesson(lesson, "Command1"));
-    QCOMPARE(m_forms->window("form8"), nullptr);
+    QCOMPARE(forms().window("form8"), nullptr);
 
     Form *sample = openForm("form8");
     auto *text1 = control<QWidget>(sample, "Text1");

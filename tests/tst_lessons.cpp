@@ -4,6 +4,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
+#include "lessonfixture.h"
 #include "lessons.h"
 #include "lessonwindow.h"
 #include "recordedplaces.h"
@@ -104,14 +105,11 @@ QWidget *outlineOn(QWidget *window)
 
 } // namespace
 
-class TestLessons : public QObject
+class TestLessons : public LessonSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void f1OpensTheLessonOfEachSample_data();
     void f1OpensTheLessonOfEachSample();
     void lessonAndSampleCloseApart();
@@ -138,33 +136,17 @@ private slots:
 
 private:
     LessonWindow *openWithF1(const QString &form, Form **sample = nullptr);
-
-    std::unique_ptr<FormRegistry> m_forms;
 };
-
-void TestLessons::init()
-{
-    m_forms = programForms();
-}
-
-void TestLessons::cleanup()
-{
-    m_forms.reset();
-    closeEveryWindow();
-}
 
 LessonWindow *TestLessons::openWithF1(const QString &form, Form **sample)
 {
-    Form *window = openForm(form);
+    Form *window = fixture.openSample(form);
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     pressF1(window);
     if (sample)
         *sample = window;
-    LessonWindow *lesson = lessonWindow(form);
-    if (lesson && !QTest::qWaitForWindowExposed(lesson))
-        return nullptr;
-    return lesson;
+    return fixture.shownLesson(form);
 }
 
 void TestLessons::f1OpensTheLessonOfEachSample_data()
@@ -248,7 +230,7 @@ void TestLessons::lessonAndSampleCloseApart()
     Form *sample = nullptr;
     LessonWindow *lesson = openWithF1("form8", &sample);
     QVERIFY(lesson);
-    QVERIFY(!programEndsAfter([&] { m_forms->close("form8"); }));
+    QVERIFY(!programEndsAfter([&] { forms().close("form8"); }));
     QVERIFY(lessonWindow("form8"));
     QVERIFY(programEndsAfter([&] { lesson->close(); }));
 }
@@ -291,9 +273,9 @@ void TestLessons::menuButtonsOfferTheLesson()
     if (action == 1) {
         QVERIFY(lessonWindow("form8"));
         QCOMPARE(lessonWindow("form8")->windowTitle(), lessonTitle("form8"));
-        QVERIFY(!m_forms->window("form8"));
+        QVERIFY(!forms().window("form8"));
     } else {
-        QVERIFY(m_forms->window("form8"));
+        QVERIFY(forms().window("form8"));
         QVERIFY(!lessonWindow("form8"));
     }
     // The menu keeps its focus where it was.
@@ -613,7 +595,7 @@ void TestLessons::handlerLineChoosesItsControl()
 
 void TestLessons::sampleWorksAsBeforeWithItsLessonOpen()
 {
-    Form *sample = openForm("form8");
+    Form *sample = fixture.openSample("form8");
     QVERIFY(QTest::qWaitForWindowActive(sample));
     auto *text1 = control<QLineEdit>(sample, "Text1");
     const QStringList walk = tabWalk(sample, 8);
@@ -621,7 +603,7 @@ void TestLessons::sampleWorksAsBeforeWithItsLessonOpen()
     text1->setFocus();
     pressF1(sample);
     QCOMPARE(text1->text(), QString());
-    LessonWindow *lesson = lessonWindow("form8");
+    LessonWindow *lesson = fixture.shownLesson("form8");
     QVERIFY(lesson);
     lesson->chooseControl(lesson->controlList()->row(itemNamed(lesson->controlList(), "Text1")));
     QVERIFY(outlineOn(sample));

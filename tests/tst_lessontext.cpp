@@ -3,7 +3,7 @@
 // drawn larger by a scale must be as large as the larger size of its face.
 
 #include "formregistry.h"
-#include "lessonloader.h"
+#include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "proselabel.h"
 #include "statictextdelegate.h"
@@ -152,7 +152,8 @@ void TestLessonText::scaledTitleIsAsLargeAsTheLargerSize()
 void TestLessonText::lessonTitleIsTheProseFaceAtOneAndAHalf()
 {
     const auto forms = programForms();
-    auto *lesson = static_cast<LessonWindow *>(openLessonOf(QStringLiteral("form8")));
+    LessonFixture fixture;
+    LessonWindow *lesson = fixture.openLesson(QStringLiteral("form8"));
     QVERIFY(lesson);
     QLabel *title = lesson->titleLabel();
     StaticTextLabel larger(title->text(), nullptr);

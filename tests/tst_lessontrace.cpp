@@ -7,9 +7,7 @@
 
 #include "accessibility.h"
 #include "codeview.h"
-#include "formregistry.h"
-#include "lessonloader.h"
-#include "lessons.h"
+#include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "recordedplaces.h"
 #include "testsupport.h"
@@ -67,24 +65,14 @@ QList<int> recordedHandlerLines(const QString &form, const QString &control)
     return lines;
 }
 
-// Opens the form's window and its lesson as the program does, the window
-// first, so that the lesson watches it.
+// The form's window and its lesson, opened in that order, so that the
+// lesson watches the window.
 struct Opened
 {
     Form *window = nullptr;
     LessonWindow *lesson = nullptr;
     TracePane *trace() const { return lesson->tracePane(); }
 };
-
-Opened openWithLesson(const QString &form)
-{
-    Form *window = openForm(form);
-    openLessonOf(form);
-    LessonWindow *lesson = lessonWindow(form);
-    if (lesson && !QTest::qWaitForWindowExposed(lesson))
-        return {};
-    return {window, lesson};
-}
 
 template <typename T>
 T *find(QWidget *window, const QString &name)
@@ -155,13 +143,11 @@ QStringList shown(const QWidget *window)
 
 } // namespace
 
-class TestLessonTrace : public QObject
+class TestLessonTrace : public LessonSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void line_data();
     void line();
     void everyHandler_data();
@@ -175,21 +161,7 @@ private slots:
     void handlerThatRanIsFlashed();
     void samplesWorkAsWithoutTheLesson_data();
     void samplesWorkAsWithoutTheLesson();
-
-private:
-    std::unique_ptr<FormRegistry> m_forms;
 };
-
-void TestLessonTrace::init()
-{
-    m_forms = programForms();
-}
-
-void TestLessonTrace::cleanup()
-{
-    m_forms.reset();
-    closeEveryWindow();
-}
 
 void TestLessonTrace::line_data()
 {
@@ -359,7 +331,7 @@ void TestLessonTrace::everyHandler()
     QFETCH(QString, form);
     QFETCH(QString, action);
     QFETCH(QString, expected);
-    const Opened opened = openWithLesson(form);
+    const Opened opened{fixture.openSample(form), fixture.openLesson(form)};
     QVERIFY(opened.lesson);
     QCOMPARE(opened.trace()->list()->count(), 0);
     bool acted = false;
@@ -391,7 +363,7 @@ void TestLessonTrace::everyHandler()
 
 void TestLessonTrace::timerTicksFoldIntoOneLine()
 {
-    const Opened opened = openWithLesson(u"form9"_s);
+    const Opened opened{fixture.openSample(u"form9"_s), fixture.openLesson(u"form9"_s)};
     QVERIFY(opened.lesson);
     find<QTimer>(opened.window, u"Timer1"_s)->stop();
     QListWidget *list = opened.trace()->list();
@@ -429,7 +401,7 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
 // wrote is on the tick's line, and the click's line holds what the click did.
 void TestLessonTrace::tickWhileABoxWaitsHasItsOwnLine()
 {
-    const Opened opened = openWithLesson(u"form9"_s);
+    const Opened opened{fixture.openSample(u"form9"_s), fixture.openLesson(u"form9"_s)};
     QVERIFY(opened.lesson);
     auto *timer = find<QTimer>(opened.window, u"Timer1"_s);
     timer->stop();
@@ -501,9 +473,9 @@ void TestLessonTrace::keepsTheLastLines()
 void TestLessonTrace::pauseAndClear()
 {
     // What ran before the lesson opened is not in it.
-    Form *window = openForm(u"form2"_s);
+    Form *window = fixture.openSample(u"form2"_s);
     QVERIFY(act(window, u"type Text1 b | click Command1"_s));
-    const Opened opened = openWithLesson(u"form2"_s);
+    const Opened opened{fixture.openSample(u"form2"_s), fixture.openLesson(u"form2"_s)};
     QVERIFY(opened.lesson);
     QListWidget *list = opened.trace()->list();
     QCOMPARE(list->count(), 0);
@@ -530,7 +502,7 @@ void TestLessonTrace::pauseAndClear()
 // it calls, and its control is chosen in the lesson.
 void TestLessonTrace::choosingALineShowsItsHandler()
 {
-    const Opened opened = openWithLesson(u"form3"_s);
+    const Opened opened{fixture.openSample(u"form3"_s), fixture.openLesson(u"form3"_s)};
     QVERIFY(opened.lesson);
     QVERIFY(act(opened.window, u"check Option2 | check Option1"_s));
     QListWidget *list = opened.trace()->list();
@@ -562,7 +534,7 @@ void TestLessonTrace::choosingALineShowsItsHandler()
 // The handler that just ran is marked for a moment, the marks left alone.
 void TestLessonTrace::handlerThatRanIsFlashed()
 {
-    const Opened opened = openWithLesson(u"form8"_s);
+    const Opened opened{fixture.openSample(u"form8"_s), fixture.openLesson(u"form8"_s)};
     QVERIFY(opened.lesson);
     CodeView *cpp = opened.lesson->cppView();
     const QList<int> marked = cpp->markedLines();
@@ -594,10 +566,9 @@ void TestLessonTrace::samplesWorkAsWithoutTheLesson()
     QFETCH(QString, form);
     QFETCH(QString, action);
     const auto run = [&](bool withLesson, QList<ShownBox> *boxes, QString *focus) {
-        m_forms = programForms();
-        Form *window = withLesson ? openWithLesson(form).window : openForm(form);
-        if (!window)
-            return QStringList{u"not opened"_s};
+        Form *window = fixture.openSample(form);
+        if (withLesson && !fixture.openLesson(form))
+            return QStringList{u"no lesson"_s};
         // Where the learner acts, the lesson beside it.
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
@@ -605,7 +576,7 @@ void TestLessonTrace::samplesWorkAsWithoutTheLesson()
         *boxes = dismissBoxes([&] { act(window, action); });
         *focus = window->focusWidget() ? window->focusWidget()->objectName() : QString();
         const QStringList state = shown(window);
-        closeEveryWindow();
+        fixture.close();
         return state;
     };
     QList<ShownBox> boxesBefore, boxesTraced;

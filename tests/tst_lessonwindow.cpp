@@ -7,6 +7,7 @@
 #include "codeview.h"
 #include "form.h"
 #include "formregistry.h"
+#include "lessonfixture.h"
 #include "lessons.h"
 #include "lessonwindow.h"
 #include "testsupport.h"
@@ -25,10 +26,9 @@ namespace {
 
 // Asks for the sample's lesson as a learner does: F1 in the sample, or
 // "ดูบทเรียน" in the context menu of the sample's button in the menu.
-void askForLesson(const QString &how, const QString &form)
+void askForLesson(LessonFixture &fixture, const QString &how, const QString &form)
 {
-    const QString owner = how == u"F1" ? form : u"Form_menu"_s;
-    Form *window = openForm(owner);
+    Form *window = how == u"F1" ? fixture.openSample(form) : openForm(u"Form_menu"_s);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         QTest::qFail("the window asking for the lesson is not active", __FILE__, __LINE__);
@@ -79,14 +79,12 @@ QSize columnsAndLines(CodeView *view)
 
 } // namespace
 
-class TestLessonWindow : public QObject
+class TestLessonWindow : public LessonSuite
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void opensWithinTheScreen_data();
     void opensWithinTheScreen();
@@ -105,8 +103,6 @@ private slots:
 
 private:
     LessonWindow *openWithF1(const QString &form);
-
-    std::unique_ptr<FormRegistry> m_forms;
 };
 
 void TestLessonWindow::initTestCase()
@@ -116,21 +112,10 @@ void TestLessonWindow::initTestCase()
         QCOMPARE(u"%1x%2"_s.arg(availableArea().width()).arg(availableArea().height()), expected);
 }
 
-void TestLessonWindow::init()
-{
-    m_forms = programForms();
-}
-
-void TestLessonWindow::cleanup()
-{
-    m_forms.reset();
-    closeEveryWindow();
-}
-
 LessonWindow *TestLessonWindow::openWithF1(const QString &form)
 {
-    askForLesson(u"F1"_s, form);
-    LessonWindow *lesson = lessonWindow(form);
+    askForLesson(fixture, u"F1"_s, form);
+    LessonWindow *lesson = fixture.shownLesson(form);
     if (lesson && !QTest::qWaitForWindowActive(lesson))
         return nullptr;
     return lesson;
@@ -162,7 +147,7 @@ void TestLessonWindow::opensWithinTheScreen()
     const QRect area = availableArea();
     QRect sampleFrame;
     if (samplePlace.x() >= 0) {
-        Form *sample = openForm(form);
+        Form *sample = fixture.openSample(form);
         const QSize outer = sample->frameGeometry().size();
         const QPoint corner(
             area.left() + qMax(0, qRound((area.width() - outer.width()) * samplePlace.x())),
@@ -170,12 +155,11 @@ void TestLessonWindow::opensWithinTheScreen()
         sample->move(corner);
         QTRY_COMPARE(sample->frameGeometry().topLeft(), corner);
     }
-    askForLesson(how, form);
-    LessonWindow *lesson = lessonWindow(form);
+    askForLesson(fixture, how, form);
+    LessonWindow *lesson = fixture.shownLesson(form);
     QVERIFY(lesson);
-    QVERIFY(QTest::qWaitForWindowExposed(lesson));
     if (how == u"F1")
-        sampleFrame = m_forms->window(form)->frameGeometry();
+        sampleFrame = fixture.sample()->frameGeometry();
 
     const QRect frame = lesson->frameGeometry();
     const QSize minimum = lesson->minimumSize();
@@ -225,10 +209,9 @@ void TestLessonWindow::askingRestoresAMinimisedLesson()
 {
     QFETCH(QString, how);
     QFETCH(bool, maximised);
-    askForLesson(how, u"form8"_s);
-    LessonWindow *lesson = lessonWindow(u"form8"_s);
+    askForLesson(fixture, how, u"form8"_s);
+    LessonWindow *lesson = fixture.shownLesson(u"form8"_s);
     QVERIFY(lesson);
-    QVERIFY(QTest::qWaitForWindowExposed(lesson));
     if (maximised) {
         lesson->showMaximized();
         QTRY_VERIFY(lesson->isMaximized());
@@ -236,7 +219,7 @@ void TestLessonWindow::askingRestoresAMinimisedLesson()
     lesson->showMinimized();
     QTRY_VERIFY(lesson->isMinimized());
 
-    askForLesson(how, u"form8"_s);
+    askForLesson(fixture, how, u"form8"_s);
     QCOMPARE(lessonWindow(u"form8"_s), lesson);
     QTRY_VERIFY(!lesson->isMinimized());
     QCOMPARE(lesson->isMaximized(), maximised);
@@ -285,7 +268,7 @@ void TestLessonWindow::keysCloseTheLesson()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(lessonWindow(u"form8"_s) == nullptr, closes);
     // The sample stays open either way.
-    QVERIFY(m_forms->window(u"form8"_s));
+    QVERIFY(forms().window(u"form8"_s));
     if (!closes) {
         QVERIFY(!lesson->findBox()->isVisible());
         QCOMPARE(QApplication::focusWidget(), lesson->cppView());

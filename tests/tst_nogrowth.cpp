@@ -6,7 +6,7 @@
 #include "form.h"
 #include "formregistry.h"
 #include "forms.h"
-#include "lessonloader.h"
+#include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "testsupport.h"
 #include "toolkit.h"
@@ -187,10 +187,10 @@ void TestNoGrowth::clockLessonLeftOpenKeepsItsMemory()
 {
     FormRegistry forms;
     addForms(forms);
-    Form *window = openForm(u"form6"_s);
-    auto *lesson = static_cast<LessonWindow *>(openLessonOf(u"form6"_s));
+    LessonFixture fixture;
+    Form *window = fixture.openSample(u"form6"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form6"_s);
     QVERIFY(lesson);
-    QVERIFY(QTest::qWaitForWindowExposed(lesson));
     auto *timer = control<QTimer>(window, "Timer1");
     int ticks = 0;
     connect(timer, &QTimer::timeout, this, [&] { ++ticks; });

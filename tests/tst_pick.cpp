@@ -6,8 +6,7 @@
 
 #include "form.h"
 #include "formregistry.h"
-#include "lessonloader.h"
-#include "lessons.h"
+#include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "outline.h"
 #include "testsupport.h"
@@ -53,14 +52,11 @@ int rowOf(LessonWindow *lesson, const QString &control)
 
 } // namespace
 
-class TestPick : public QObject
+class TestPick : public LessonSuite
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void buttonSaysItsKeys();
     void pickedClickRunsNoHandler();
     void escapeEndsThePick_data();
@@ -69,36 +65,12 @@ private slots:
     void partOfAControlPicksTheControl();
     void clickOutsideKeepsPicking();
     void pickOpensTheSample();
-
-private:
-    LessonWindow *openLesson(const QString &form, Form **sample);
-    std::unique_ptr<FormRegistry> m_forms;
 };
-
-void TestPick::init()
-{
-    m_forms = programForms();
-}
-
-void TestPick::cleanup()
-{
-    m_forms.reset();
-    closeEveryWindow();
-}
-
-LessonWindow *TestPick::openLesson(const QString &form, Form **sample)
-{
-    *sample = openForm(form);
-    if (!openLessonOf(form))
-        return nullptr;
-    LessonWindow *lesson = lessonWindow(form);
-    return QTest::qWaitForWindowExposed(lesson) ? lesson : nullptr;
-}
 
 void TestPick::buttonSaysItsKeys()
 {
-    Form *sample = nullptr;
-    LessonWindow *lesson = openLesson(u"form8"_s, &sample);
+    fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     QPushButton *pick = lesson->pickButton();
     QCOMPARE(pick->text(), u"เลือกจากหน้าต่าง");
@@ -116,8 +88,8 @@ void TestPick::buttonSaysItsKeys()
 // sample, and Label3 left as it was.
 void TestPick::pickedClickRunsNoHandler()
 {
-    Form *sample = nullptr;
-    LessonWindow *lesson = openLesson(u"form8"_s, &sample);
+    Form *sample = fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     auto *score = control<QLineEdit>(sample, "Text1");
     QTest::keyClicks(score, "65");
@@ -159,8 +131,8 @@ void TestPick::escapeEndsThePick_data()
 void TestPick::escapeEndsThePick()
 {
     QFETCH(bool, inSample);
-    Form *sample = nullptr;
-    LessonWindow *lesson = openLesson(u"form8"_s, &sample);
+    Form *sample = fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     QTest::keyClicks(control<QLineEdit>(sample, "Text1"), "65");
     const int chosen = lesson->chosenControl();
@@ -189,8 +161,8 @@ void TestPick::partOfAControlPicksTheControl()
 {
     QFETCH(QString, control);
     QFETCH(QString, part);
-    Form *sample = nullptr;
-    LessonWindow *lesson = openLesson(u"form5"_s, &sample);
+    Form *sample = fixture.openSample(u"form5"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form5"_s);
     QVERIFY(lesson);
     QWidget *inner = nullptr;
     if (part == u"edit")
@@ -211,8 +183,8 @@ void TestPick::partOfAControlPicksTheControl()
 // control of the sample is clicked.
 void TestPick::clickOutsideKeepsPicking()
 {
-    Form *sample = nullptr;
-    LessonWindow *lesson = openLesson(u"form9"_s, &sample);
+    Form *sample = fixture.openSample(u"form9"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form9"_s);
     QVERIFY(lesson);
     click(lesson->pickButton());
     QListWidget *controls = lesson->controlList();
@@ -231,13 +203,13 @@ void TestPick::clickOutsideKeepsPicking()
 
 void TestPick::pickOpensTheSample()
 {
-    Form *sample = nullptr;
-    LessonWindow *lesson = openLesson(u"form4"_s, &sample);
+    Form *sample = fixture.openSample(u"form4"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form4"_s);
     QVERIFY(lesson);
     sample->close();
-    QTRY_VERIFY(!m_forms->window(u"form4"_s));
+    QTRY_VERIFY(!forms().window(u"form4"_s));
     click(lesson->pickButton());
-    Form *opened = m_forms->window(u"form4"_s);
+    Form *opened = forms().window(u"form4"_s);
     QVERIFY(opened);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QVERIFY(lesson->pickButton()->isChecked());

@@ -2,7 +2,7 @@
 // else, and each refusal, with what the learner is told.
 
 #include "formregistry.h"
-#include "lessonloader.h"
+#include "lessonfixture.h"
 #include "lessonsource.h"
 #include "lessonwindow.h"
 #include "projectsaving.h"
@@ -532,8 +532,9 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
     // A new folder, as the learner makes one in the dialog.
     QVERIFY(QDir().mkpath(folder));
     const auto forms = programForms();
-    openForm(u"form8"_s);
-    auto *lesson = static_cast<LessonWindow *>(openLessonOf(u"form8"_s));
+    LessonFixture fixture;
+    fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     lesson->chooseControl(0);
     QCOMPARE(lesson->source().reading.rows[0].control, u"Command1"_s);
@@ -560,7 +561,6 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
     QVERIFY(!rowText.contains(u"คิดเกรด"_s));
     // Nothing but the row changed.
     QCOMPARE(cpp.count(u'\n'), lesson->source().cpp.count(u'\n'));
-    closeEveryWindow();
 }
 
 void ProjectSavingTest::asksNamingTheFilesItReplaces_data()
@@ -587,12 +587,13 @@ void ProjectSavingTest::asksNamingTheFilesItReplaces()
     const auto before = tree(temporary.path());
 
     const auto forms = programForms();
-    openForm(u"form8"_s);
-    auto *lesson = static_cast<LessonWindow *>(openLessonOf(u"form8"_s));
+    LessonFixture fixture;
+    fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     const QList<AnsweredBox> boxes = saveFromLesson(lesson, folder, {answer, u"ปิด"_s});
     const QList<ProjectFile> files = projectFiles(lesson->source(), lesson->editedCpp());
-    closeEveryWindow();
+    fixture.close();
 
     QVERIFY(!boxes.isEmpty());
     QCOMPARE(boxes[0].answer, answer);

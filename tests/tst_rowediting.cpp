@@ -5,7 +5,7 @@
 
 #include "codeview.h"
 #include "formregistry.h"
-#include "lessonloader.h"
+#include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "roweditor.h"
 #include "rowpanel.h"
@@ -29,14 +29,14 @@ namespace {
 // for one control.
 struct Trial
 {
-    std::unique_ptr<FormRegistry> forms = programForms();
+    LessonFixture fixture;
     Form *sample = nullptr;
     LessonWindow *lesson = nullptr;
 
     bool open(const QString &form, const QString &control)
     {
-        sample = openForm(form);
-        lesson = static_cast<LessonWindow *>(openLessonOf(form));
+        sample = fixture.openSample(form);
+        lesson = fixture.openLesson(form);
         if (!lesson)
             return false;
         choose(control);
@@ -48,7 +48,6 @@ struct Trial
         QTest::keyClick(edit, Qt::Key_Space);
         return edit->isChecked() && lesson->rowPanel()->editor();
     }
-    ~Trial() { closeEveryWindow(); }
 
     void choose(const QString &control) const
     {
@@ -137,7 +136,7 @@ void pickColourOnce(const QColor &colour)
 
 } // namespace
 
-class TestRowEditing : public QObject
+class TestRowEditing : public ProgramSuite
 {
     Q_OBJECT
 

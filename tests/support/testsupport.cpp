@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 QList<ShownBox> dismissBoxes(const std::function<void()> &action,
                              const std::function<void()> &whileOpen)
@@ -200,6 +201,25 @@ void WindowSuite::init()
 void WindowSuite::cleanup()
 {
     fixture.close();
+}
+
+ProgramSuite::ProgramSuite() = default;
+
+ProgramSuite::~ProgramSuite() = default;
+
+void ProgramSuite::init()
+{
+    m_forms = programForms();
+}
+
+void ProgramSuite::cleanup()
+{
+    // A tip goes only once its label has faded and been deleted: a tip one
+    // test showed must not be read by the next.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    m_forms.reset();
+    closeEveryWindow();
 }
 
 bool programEndsAfter(const std::function<void()> &action)

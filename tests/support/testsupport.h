@@ -143,6 +143,28 @@ private:
     QString m_form;
 };
 
+// A QtTest suite that opens the program's windows, lessons among them, in
+// its tests: before each test function the program's forms are built afresh
+// with no window open, and after it every window closes, lessons included,
+// and any tooltip one of them showed goes.
+class ProgramSuite : public QObject
+{
+    Q_OBJECT
+
+protected:
+    ProgramSuite();
+    ~ProgramSuite() override;
+
+    FormRegistry &forms() const { return *m_forms; }
+
+protected slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<FormRegistry> m_forms;
+};
+
 // A sample's file as the repository holds it, such as ("form8", ".cpp").
 QString repositoryFile(const QString &form, const QString &suffix);
 
