@@ -74,6 +74,40 @@ struct Opened
     TracePane *trace() const { return lesson->tracePane(); }
 };
 
+// Where the form's record has the function begin, as a handler or as a
+// function a handler calls.
+int recordedStart(const QString &form, const QString &function)
+{
+    for (const RecordedPlace &place : recordedPlaces(form))
+        if (place.function == function && (place.kind == u"handler" || place.kind == u"called"))
+            return place.first;
+    qFatal("no handler %s recorded for %s", qPrintable(function), qPrintable(form));
+}
+
+// The line with the number of each "function (บรรทัด #)" filled in from the
+// form's record.
+QString withRecordedLines(const QString &form, QString line)
+{
+    static const QRegularExpression placeholder(uR"(([A-Za-z_]\w*) \(บรรทัด #\))"_s);
+    for (QRegularExpressionMatch match = placeholder.match(line); match.hasMatch();
+         match = placeholder.match(line)) {
+        const QString function = match.captured(1);
+        line.replace(match.capturedStart(), match.capturedLength(),
+                     u"%1 (บรรทัด %2)"_s.arg(function).arg(recordedStart(form, function)));
+    }
+    return line;
+}
+
+// The trace's line as a pattern: the expected line with its numbers filled
+// in from the record, and %TIME% standing for a clock's hh:mm:ss.
+QRegularExpression tracePattern(const QString &form, const QString &expected)
+{
+    QStringList pieces = withRecordedLines(form, expected).split(u"%TIME%"_s);
+    for (QString &piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    return QRegularExpression(u'^' + pieces.join(u"\\d\\d:\\d\\d:\\d\\d"_s) + u'$');
+}
+
 template <typename T>
 T *find(QWidget *window, const QString &name)
 {
@@ -167,72 +201,73 @@ void TestLessonTrace::line_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<HandlerRun>("run");
+    // Each "(บรรทัด #)" stands for the line the record gives the function.
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("a click writing a label")
         << u"form8"_s
         << with(clicked(u"form8"_s, u"Command1"_s), {}, {{u"Label3"_s, u"text"_s, u"Grade = A"_s}})
-        << uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 87) → Label3 = "Grade = A")"_s;
+        << uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → Label3 = "Grade = A")"_s;
     QTest::newRow("platform calls, and changes in table order")
         << u"form8"_s
         << with(clicked(u"form8"_s, u"Command2"_s), {{u"FocusControl"_s, u"Text1"_s}},
                 {{u"Text1"_s, u"text"_s, {}}, {u"Label3"_s, u"text"_s, u" "_s}})
-        << uR"(คลิก Command2 → on_Command2_clicked (บรรทัด 98) → FocusControl(Text1) → Text1 = "", Label3 = " ")"_s;
+        << uR"(คลิก Command2 → on_Command2_clicked (บรรทัด #) → FocusControl(Text1) → Text1 = "", Label3 = " ")"_s;
     QTest::newRow("the window's function the handler calls")
         << u"form3"_s
         << with(clicked(u"form3"_s, u"Option2"_s), {},
                 {{u"Label1"_s, u"font.bold"_s, u"false"_s},
                  {u"Label1"_s, u"font.italic"_s, u"true"_s}})
-        << uR"(คลิก Option2 → on_Option2_clicked (บรรทัด 58) → เรียก on_Option1_clicked (บรรทัด 50) → Label1 ตัวหนา = ไม่ใช่, Label1 ตัวเอียง = ใช่)"_s;
+        << uR"(คลิก Option2 → on_Option2_clicked (บรรทัด #) → เรียก on_Option1_clicked (บรรทัด #) → Label1 ตัวหนา = ไม่ใช่, Label1 ตัวเอียง = ใช่)"_s;
     QTest::newRow("a font's size")
         << u"form4"_s
         << with(clicked(u"form4"_s, u"Check1"_s), {}, {{u"Label1"_s, u"font.pointSize"_s, u"14"_s}})
-        << uR"(คลิก Check1 → on_Check1_clicked (บรรทัด 46) → Label1 ขนาดฟอนต์ = 14 พอยต์)"_s;
+        << uR"(คลิก Check1 → on_Check1_clicked (บรรทัด #) → Label1 ขนาดฟอนต์ = 14 พอยต์)"_s;
     QTest::newRow("a character the filter keeps")
         << u"form8"_s << typed(u"form8"_s, u"Text1"_s, u'8', false)
-        << uR"(พิมพ์ "8" ลงใน Text1 → keepScoreCharacters (บรรทัด 112))"_s;
+        << uR"(พิมพ์ "8" ลงใน Text1 → keepScoreCharacters (บรรทัด #))"_s;
     QTest::newRow("a character the filter refuses")
         << u"form8"_s
         << with(typed(u"form8"_s, u"Text1"_s, u'a', true), {{u"FocusControl"_s, u"Text1"_s}},
                 {{u"Label3"_s, u"text"_s, u"กรุณากรอกตัวเลข"_s}})
-        << uR"(พิมพ์ "a" ลงใน Text1 → keepScoreCharacters (บรรทัด 112) → FocusControl(Text1) → Label3 = "กรุณากรอกตัวเลข" → ไม่รับตัวอักษร)"_s;
+        << uR"(พิมพ์ "a" ลงใน Text1 → keepScoreCharacters (บรรทัด #) → FocusControl(Text1) → Label3 = "กรุณากรอกตัวเลข" → ไม่รับตัวอักษร)"_s;
     QTest::newRow("Backspace by its name")
         << u"form8"_s << typed(u"form8"_s, u"Text1"_s, u'\b', false)
-        << uR"(พิมพ์ Backspace ลงใน Text1 → keepScoreCharacters (บรรทัด 112))"_s;
+        << uR"(พิมพ์ Backspace ลงใน Text1 → keepScoreCharacters (บรรทัด #))"_s;
     QTest::newRow("a failure, its box's text on one line")
         << u"form8"_s
         << with(clicked(u"form8"_s, u"Command1"_s), {}, {}, u"ข้อความที่กรอกไม่ใช่ตัวเลข\nรายละเอียด"_s)
-        << uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 87) → ข้อผิดพลาด: ข้อความที่กรอกไม่ใช่ตัวเลข↵รายละเอียด)"_s;
+        << uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → ข้อผิดพลาด: ข้อความที่กรอกไม่ใช่ตัวเลข↵รายละเอียด)"_s;
     QTest::newRow("a message box's text quoted")
         << u"form7"_s
         << with(clicked(u"form7"_s, u"Command1"_s),
                 {{u"ShowMessageBox"_s, u" คุณต้องการออกจากโปรแกรมใช่หรือไม่"_s}}, {})
-        << uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 45) → ShowMessageBox(" คุณต้องการออกจากโปรแกรมใช่หรือไม่"))"_s;
+        << uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → ShowMessageBox(" คุณต้องการออกจากโปรแกรมใช่หรือไม่"))"_s;
     // Forty characters as the eye counts them: a Thai letter with its
     // vowel above is one, and is never split.
     QTest::newRow("a long text cut between whole characters")
         << u"form2"_s
         << with(clicked(u"form2"_s, u"Command1"_s), {},
                 {{u"Label2"_s, u"text"_s, u"สวัสดีครับ คุณ"_s + QString(29, u'x') + u"ที่นี่"_s}})
-        << u"คลิก Command1 → on_Command1_clicked (บรรทัด 56) → Label2 = \"สวัสดีครับ คุณ"_s +
+        << u"คลิก Command1 → on_Command1_clicked (บรรทัด #) → Label2 = \"สวัสดีครับ คุณ"_s +
                QString(29, u'x') + u"ที่…\""_s;
     QTest::newRow("line breaks shown")
         << u"form10"_s
         << with(clicked(u"form10"_s, u"Command2"_s), {},
                 {{u"Text2"_s, u"text"_s, u"3 x 1 => 3\n3 x 2 => 6\n"_s}})
-        << uR"(คลิก Command2 → on_Command2_clicked (บรรทัด 69) → Text2 = "3 x 1 => 3↵3 x 2 => 6↵")"_s;
+        << uR"(คลิก Command2 → on_Command2_clicked (บรรทัด #) → Text2 = "3 x 1 => 3↵3 x 2 => 6↵")"_s;
     QTest::newRow("a timer's tick")
         << u"form9"_s
         << with(HandlerRun{u"form9"_s, u"Timer1"_s, u"timeout"_s, {}, false, {}, {}, {}}, {},
                 {{u"Label3"_s, u"text"_s, u"10:20:30"_s}})
-        << uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด 106) → Label3 = "10:20:30")"_s;
+        << uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด #) → Label3 = "10:20:30")"_s;
     QTest::newRow("an item chosen in a combo box")
         << u"form5"_s << HandlerRun{u"form5"_s, u"Combo1"_s, u"activated"_s, {}, false, {}, {}, {}}
-        << uR"(เลือกรายการใน Combo1 → on_Combo1_activated (บรรทัด 68))"_s;
+        << uR"(เลือกรายการใน Combo1 → on_Combo1_activated (บรรทัด #))"_s;
     QTest::newRow("a list's selection changed")
         << u"form5"_s
         << HandlerRun{u"form5"_s, u"List1"_s, u"itemSelectionChanged"_s, {}, false, {}, {}, {}}
-        << uR"(เปลี่ยนรายการที่เลือกใน List1 → on_List1_itemSelectionChanged (บรรทัด 60))"_s;
+        << uR"(เปลี่ยนรายการที่เลือกใน List1 → on_List1_itemSelectionChanged (บรรทัด #))"_s;
     // What the reading does not connect still says what happened.
     QTest::newRow("a signal the reading has no handler for")
         << u"form5"_s << HandlerRun{u"form5"_s, u"List1"_s, u"itemClicked"_s, {}, false, {}, {}, {}}
@@ -246,10 +281,11 @@ void TestLessonTrace::line()
     QFETCH(QString, form);
     QFETCH(HandlerRun, run);
     QFETCH(QString, expected);
-    QCOMPARE(traceLine(run, readingOf(form)), expected);
+    QCOMPARE(traceLine(run, readingOf(form)), withRecordedLines(form, expected));
 }
 
-// The last line each action leaves; %TIME% stands for a clock's hh:mm:ss.
+// The last line each action leaves, its line numbers those of the record;
+// %TIME% stands for a clock's hh:mm:ss.
 void TestLessonTrace::everyHandler_data()
 {
     QTest::addColumn<QString>("form");
@@ -261,69 +297,69 @@ void TestLessonTrace::everyHandler_data()
         QTest::newRow(name) << QString::fromUtf8(form) << QString::fromUtf8(action) << expected;
     };
     row("form1 Command1", "form1", "type Text1 a | type Text2 b | click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 51) → ShowMessageBox("ยินดีต้อนรับ คุณa  b"))"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → ShowMessageBox("ยินดีต้อนรับ คุณa  b"))"_s);
     row("form2 Command1", "form2", "type Text1 b | click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 56) → Label2 = "สวัสดีครับ คุณb")"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → Label2 = "สวัสดีครับ คุณb")"_s);
     row("form2 Command2", "form2", "type Text1 b | click Command1 | click Command2",
-        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด 61) → Text1 = "", Label2 = "")"_s);
+        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด #) → Text1 = "", Label2 = "")"_s);
     row("form3 Option1", "form3", "check Option1",
-        uR"(คลิก Option1 → on_Option1_clicked (บรรทัด 50) → Label1 ตัวหนา = ใช่)"_s);
+        uR"(คลิก Option1 → on_Option1_clicked (บรรทัด #) → Label1 ตัวหนา = ใช่)"_s);
     row("form3 Option2", "form3", "check Option2",
-        uR"(คลิก Option2 → on_Option2_clicked (บรรทัด 58) → เรียก on_Option1_clicked (บรรทัด 50) → Label1 ตัวเอียง = ใช่)"_s);
+        uR"(คลิก Option2 → on_Option2_clicked (บรรทัด #) → เรียก on_Option1_clicked (บรรทัด #) → Label1 ตัวเอียง = ใช่)"_s);
     row("form4 Check1", "form4", "check Check1",
-        uR"(คลิก Check1 → on_Check1_clicked (บรรทัด 46) → Label1 ตัวหนา = ใช่)"_s);
+        uR"(คลิก Check1 → on_Check1_clicked (บรรทัด #) → Label1 ตัวหนา = ใช่)"_s);
     row("form4 Check2", "form4", "check Check2",
-        uR"(คลิก Check2 → on_Check2_clicked (บรรทัด 53) → Label1 ตัวเอียง = ใช่)"_s);
+        uR"(คลิก Check2 → on_Check2_clicked (บรรทัด #) → Label1 ตัวเอียง = ใช่)"_s);
     row("form5 List1", "form5", "row List1 1",
-        uR"(เปลี่ยนรายการที่เลือกใน List1 → on_List1_itemSelectionChanged (บรรทัด 60) → Label1 = "อังคาร")"_s);
+        uR"(เปลี่ยนรายการที่เลือกใน List1 → on_List1_itemSelectionChanged (บรรทัด #) → Label1 = "อังคาร")"_s);
     row("form5 Combo1", "form5", "down Combo1",
-        uR"(เลือกรายการใน Combo1 → on_Combo1_activated (บรรทัด 68) → Label2 = "มกราคม")"_s);
+        uR"(เลือกรายการใน Combo1 → on_Combo1_activated (บรรทัด #) → Label2 = "มกราคม")"_s);
     row("form6 Timer1", "form6", "tick Timer1",
-        uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด 45) → Label2 = "%TIME%")"_s);
+        uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด #) → Label2 = "%TIME%")"_s);
     row("form7 Command1", "form7", "click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 45) → ShowMessageBox(" คุณต้องการออกจากโปรแกรมใช่หรือไม่"))"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → ShowMessageBox(" คุณต้องการออกจากโปรแกรมใช่หรือไม่"))"_s);
     row("form8 Command1", "form8", "type Text1 85 | click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 87) → Label3 = "Grade = A")"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → Label3 = "Grade = A")"_s);
     row("form8 Command1 empty", "form8", "click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 87) → FocusControl(Text1) → Label3 = "กรุณากรอกตัวเลข ")"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → FocusControl(Text1) → Label3 = "กรุณากรอกตัวเลข ")"_s);
     row("form8 Command1 failing", "form8", "type Text1 . | click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 87) → ข้อผิดพลาด: ข้อความที่กรอกไม่ใช่ตัวเลข)"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → ข้อผิดพลาด: ข้อความที่กรอกไม่ใช่ตัวเลข)"_s);
     row("form8 Command2", "form8", "type Text1 85 | click Command2",
-        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด 98) → FocusControl(Text1) → Text1 = "", Label3 = " ")"_s);
+        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด #) → FocusControl(Text1) → Text1 = "", Label3 = " ")"_s);
     row("form8 Command3", "form8", "click Command3",
-        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด 105) → CloseForm(form8))"_s);
+        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด #) → CloseForm(form8))"_s);
     row("form8 Text1 kept", "form8", "type Text1 8",
-        uR"(พิมพ์ "8" ลงใน Text1 → keepScoreCharacters (บรรทัด 112))"_s);
+        uR"(พิมพ์ "8" ลงใน Text1 → keepScoreCharacters (บรรทัด #))"_s);
     row("form8 Text1 refused", "form8", "type Text1 a",
-        uR"(พิมพ์ "a" ลงใน Text1 → keepScoreCharacters (บรรทัด 112) → FocusControl(Text1) → Label3 = "กรุณากรอกตัวเลข" → ไม่รับตัวอักษร)"_s);
+        uR"(พิมพ์ "a" ลงใน Text1 → keepScoreCharacters (บรรทัด #) → FocusControl(Text1) → Label3 = "กรุณากรอกตัวเลข" → ไม่รับตัวอักษร)"_s);
     row("form9 Command1", "form9", "type Text1 6 | type Text2 3 | click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 69) → Label4 = "9")"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → Label4 = "9")"_s);
     row("form9 Command2", "form9", "type Text1 6 | type Text2 3 | click Command2",
-        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด 75) → Label4 = "3")"_s);
+        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด #) → Label4 = "3")"_s);
     row("form9 Command3", "form9", "type Text1 6 | type Text2 3 | click Command3",
-        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด 81) → Label4 = "18")"_s);
+        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด #) → Label4 = "18")"_s);
     row("form9 Command4", "form9", "type Text1 6 | type Text2 3 | click Command4",
-        uR"(คลิก Command4 → on_Command4_clicked (บรรทัด 87) → Label4 = "2.00")"_s);
+        uR"(คลิก Command4 → on_Command4_clicked (บรรทัด #) → Label4 = "2.00")"_s);
     row("form9 Command5", "form9", "type Text1 6 | click Command5",
-        uR"(คลิก Command5 → on_Command5_clicked (บรรทัด 93) → FocusControl(Text1) → Text1 = "")"_s);
+        uR"(คลิก Command5 → on_Command5_clicked (บรรทัด #) → FocusControl(Text1) → Text1 = "")"_s);
     row("form9 Command6", "form9", "click Command6",
-        uR"(คลิก Command6 → on_Command6_clicked (บรรทัด 101) → CloseForm(form9))"_s);
+        uR"(คลิก Command6 → on_Command6_clicked (บรรทัด #) → CloseForm(form9))"_s);
     row("form9 Timer1", "form9", "tick Timer1",
-        uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด 106) → Label3 = "%TIME%")"_s);
+        uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด #) → Label3 = "%TIME%")"_s);
     row("form10 Command1", "form10", "type Text1 3 | click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 60) → FocusControl(Text1) → Text1 = "")"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → FocusControl(Text1) → Text1 = "")"_s);
     row("form10 Command2", "form10", "type Text1 3 | click Command2",
-        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด 69) → Text2 = "3 x 1 => 3↵3 x 2 => 6↵3 x 3 => 9↵3 x 4 =…")"_s);
+        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด #) → Text2 = "3 x 1 => 3↵3 x 2 => 6↵3 x 3 => 9↵3 x 4 =…")"_s);
     row("form10 Command3", "form10", "click Command3",
-        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด 80) → CloseForm(form10))"_s);
+        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด #) → CloseForm(form10))"_s);
     row("Form11 Command1 empty", "Form11", "click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 63) → ShowMessageBox("กรุณากรอกข้อมูลให้ครบ"), FocusControl(Text1))"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → ShowMessageBox("กรุณากรอกข้อมูลให้ครบ"), FocusControl(Text1))"_s);
     row("Form11 Command1", "Form11", "type Text1 pen | type Text2 100 | click Command1",
-        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด 63) → Text4 = "  สินค้า  pen↵ ราคารวมภาษี  107  บาท", Text3 = "7")"_s);
+        uR"(คลิก Command1 → on_Command1_clicked (บรรทัด #) → Text4 = "  สินค้า  pen↵ ราคารวมภาษี  107  บาท", Text3 = "7")"_s);
     row("Form11 Command2", "Form11", "type Text1 pen | click Command2",
-        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด 84) → FocusControl(Text1) → Text1 = "")"_s);
+        uR"(คลิก Command2 → on_Command2_clicked (บรรทัด #) → FocusControl(Text1) → Text1 = "")"_s);
     row("Form11 Command3", "Form11", "click Command3",
-        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด 93) → CloseForm(Form11))"_s);
+        uR"(คลิก Command3 → on_Command3_clicked (บรรทัด #) → CloseForm(Form11))"_s);
 }
 
 void TestLessonTrace::everyHandler()
@@ -337,10 +373,7 @@ void TestLessonTrace::everyHandler()
     bool acted = false;
     dismissBoxes([&] { acted = act(opened.window, action); });
     QVERIFY(acted);
-    QStringList pieces = expected.split(u"%TIME%"_s);
-    for (QString &piece : pieces)
-        piece = QRegularExpression::escape(piece);
-    const QRegularExpression pattern(u'^' + pieces.join(u"\\d\\d:\\d\\d:\\d\\d"_s) + u'$');
+    const QRegularExpression pattern = tracePattern(form, expected);
     // Shown a moment later, after the time it ran.
     QTRY_VERIFY2(pattern.match(opened.trace()->lastLine()).hasMatch(),
                  qPrintable(opened.trace()->lastLine()));
@@ -416,14 +449,15 @@ void TestLessonTrace::tickWhileABoxWaitsHasItsOwnLine()
     const QListWidget *list = opened.trace()->list();
     QCOMPARE(list->count(), 2);
     const QString tick = list->item(0)->text().section(u"  "_s, 1);
-    QVERIFY2(
-        QRegularExpression(
-            uR"(^ครบเวลา Timer1 → on_Timer1_timeout \(บรรทัด 106\) → Label3 = "\d\d:\d\d:\d\d"$)"_s)
-            .match(tick)
-            .hasMatch(),
-        qPrintable(tick));
+    QVERIFY2(tracePattern(u"form9"_s,
+                          uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด #) → Label3 = "%TIME%")"_s)
+                 .match(tick)
+                 .hasMatch(),
+             qPrintable(tick));
     QCOMPARE(opened.trace()->lastLine(),
-             u"คลิก Command4 → on_Command4_clicked (บรรทัด 87) → ข้อผิดพลาด: หารด้วยศูนย์ไม่ได้"_s);
+             withRecordedLines(
+                 u"form9"_s,
+                 u"คลิก Command4 → on_Command4_clicked (บรรทัด #) → ข้อผิดพลาด: หารด้วยศูนย์ไม่ได้"_s));
 }
 
 void TestLessonTrace::keepsTheLastLines_data()
