@@ -17,7 +17,9 @@ package=$4
 headers=$5
 shift 5
 fixture=$source/tests/fixtures/platform-consumer
-platform=$source/src/platform
+# The platform's headers, and those of the interface it shares with the
+# lessons.
+folders=("$source/src/platform" "$source/src/interface")
 
 fail() {
     echo "FAIL: $*" >&2
@@ -31,10 +33,14 @@ queue=$(cat "$source"/src/demos/* "$source"/src/calculators/* "$fixture/main.cpp
 while [ -n "$queue" ]; do
     next=""
     for header in $queue; do
-        [ -f "$platform/$header" ] || continue
+        path=""
+        for folder in "${folders[@]}"; do
+            if [ -f "$folder/$header" ]; then path=$folder/$header; fi
+        done
+        [ -n "$path" ] || continue
         case " $needed " in *" $header "*) continue ;; esac
         needed="$needed $header"
-        next="$next $(includes <"$platform/$header")"
+        next="$next $(includes <"$path")"
     done
     queue=$next
 done

@@ -12,8 +12,10 @@
 
 include(CMakePackageConfigHelpers)
 
-# What a window file includes, and what those headers include in turn; the
-# rest of the platform stays inside the library.
+# What a window file includes, and what those headers include in turn: the
+# platform's, and the two of the interface it shares with the lessons. The
+# rest of the platform stays inside the library, the lessons' side of the
+# interface with the program.
 set(platform_public_headers
     accessibility.h
     controls.h
@@ -21,23 +23,28 @@ set(platform_public_headers
     form.h
     formbuilder.h
     formregistry.h
-    handlerrun.h
-    layout.h
     toolkit.h
     values.h
+)
+set(interface_public_headers
+    handlerrun.h
+    layout.h
 )
 set(platform_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/thai-samples)
 set(platform_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ThaiSamples)
 set(platform_source_dir ${PROJECT_SOURCE_DIR}/src/platform)
+set(interface_source_dir ${PROJECT_SOURCE_DIR}/src/interface)
 
 set_target_properties(values PROPERTIES EXPORT_NAME values)
-set(platform_targets platform values ${platform_resource_targets})
+set(platform_targets platform values interface ${platform_resource_targets})
 install(TARGETS ${platform_targets}
     EXPORT ThaiSamplesTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
     OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/thai-samples-platform COMPONENT development
     INCLUDES DESTINATION ${platform_include_dir})
 list(TRANSFORM platform_public_headers PREPEND ${platform_source_dir}/ OUTPUT_VARIABLE header_paths)
+list(TRANSFORM interface_public_headers PREPEND ${interface_source_dir}/ OUTPUT_VARIABLE interface_paths)
+list(APPEND header_paths ${interface_paths})
 install(FILES ${header_paths} DESTINATION ${platform_include_dir} COMPONENT development)
 install(EXPORT ThaiSamplesTargets
     NAMESPACE ThaiSamples::
@@ -51,8 +58,9 @@ install(FILES platform/ThaiSamplesConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/ThaiS
     DESTINATION ${platform_cmake_dir}
     COMPONENT development)
 
-# The same package in the build tree. Its targets name the platform's source
-# folder, which holds the private headers too; the build tree's own config
+# The same package in the build tree. Its targets name the platform's and
+# the interface's source folders, which hold private headers too; the build
+# tree's own config
 # points them at copies of the public headers, laid out as installed, so
 # that a project built against the tree sees what it would see installed.
 set(build_package_dir ${CMAKE_BINARY_DIR}/ThaiSamples)
@@ -63,6 +71,7 @@ configure_file(platform/ThaiSamplesConfig.cmake ${build_package_dir}/ThaiSamples
 configure_file(${CMAKE_CURRENT_BINARY_DIR}/ThaiSamplesConfigVersion.cmake
     ${build_package_dir}/ThaiSamplesConfigVersion.cmake COPYONLY)
 configure_file(platform/ThaiSamplesBuildTree.cmake ${build_package_dir}/ThaiSamplesBuildTree.cmake COPYONLY)
-foreach(header IN LISTS platform_public_headers)
-    configure_file(${platform_source_dir}/${header} ${build_package_dir}/include/${header} COPYONLY)
+foreach(header IN LISTS header_paths)
+    get_filename_component(name ${header} NAME)
+    configure_file(${header} ${build_package_dir}/include/${name} COPYONLY)
 endforeach()

@@ -2,10 +2,11 @@
 # across the program's layers by an include. A window (demos/, calculators/)
 # includes the platform and its own header, never the shell nor another
 # window; the platform (platform/) includes no window and no shell file.
-# The lessons (lessons/), a library the program loads, include no window and
-# no shell file and of the platform only the layout table's types and what
-# a handler's run records, whose code is all in their headers; the shell includes of the lessons only the host
-# it gives them (lessonhost.h), as it links nothing of them.
+# The interface (interface/), headers that the platform and the lessons
+# share, includes none of them. The lessons (lessons/), a library the
+# program loads, include no window, no shell file and nothing of the
+# platform but the interface; the shell includes of the lessons only the
+# host it gives them (lessonhost.h), as it links nothing of them.
 #
 # The include directories of the three targets keep most such includes from
 # compiling, but not one written with a relative path or one between two
@@ -24,6 +25,7 @@ endif()
 file(GLOB window_files "${SOURCES}/demos/*" "${SOURCES}/calculators/*")
 file(GLOB shell_files "${SOURCES}/shell/*")
 file(GLOB platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
+file(GLOB interface_files "${SOURCES}/interface/*")
 file(GLOB_RECURSE lesson_files "${SOURCES}/lessons/*.h" "${SOURCES}/lessons/*.cpp")
 # Within the lessons, each folder sees those before it: reading/ reads the
 # window files and sees nothing else of the lessons; model/ what a lesson
@@ -37,7 +39,7 @@ file(GLOB panel_files "${SOURCES}/lessons/panels/*")
 file(GLOB lesson_top_files "${SOURCES}/lessons/*.h" "${SOURCES}/lessons/*.cpp")
 
 # A check that reads nothing would pass whatever the sources say.
-foreach(layer window shell platform lesson)
+foreach(layer window shell platform interface lesson)
     if(NOT ${layer}_files)
         message(FATAL_ERROR "no ${layer} files under ${SOURCES}")
     endif()
@@ -54,11 +56,12 @@ endfunction()
 names_of("${window_files}" window_names)
 names_of("${shell_files}" shell_names)
 names_of("${platform_files}" platform_names)
+names_of("${interface_files}" interface_names)
 names_of("${lesson_files}" lesson_names)
 foreach(part reading model project panel lesson_top)
     names_of("${${part}_files}" ${part}_names)
 endforeach()
-set(layers window shell platform lesson)
+set(layers window shell platform interface lesson)
 foreach(layer IN LISTS layers)
     list(REMOVE_ITEM layers ${layer})
     foreach(other IN LISTS layers)
@@ -107,11 +110,16 @@ foreach(file IN LISTS platform_files)
     check("${file}" "${window_names}" "" "the platform includes a window")
     check("${file}" "${lesson_names}" "" "the platform includes the lessons")
 endforeach()
+foreach(file IN LISTS interface_files)
+    check("${file}" "${shell_names}" "" "the interface includes the shell")
+    check("${file}" "${window_names}" "" "the interface includes a window")
+    check("${file}" "${platform_names}" "" "the interface includes the platform's code")
+    check("${file}" "${lesson_names}" "" "the interface includes the lessons")
+endforeach()
 foreach(file IN LISTS lesson_files)
     check("${file}" "${shell_names}" "" "the lessons include the shell")
     check("${file}" "${window_names}" "" "the lessons include a window")
-    check("${file}" "${platform_names}" "layout.h;handlerrun.h"
-          "the lessons include the platform's code")
+    check("${file}" "${platform_names}" "" "the lessons include the platform's code")
 endforeach()
 foreach(file IN LISTS reading_files)
     check("${file}" "${model_names};${project_names};${panel_names};${lesson_top_names}" ""
@@ -135,11 +143,12 @@ endforeach()
 
 list(LENGTH window_files windows)
 list(LENGTH platform_files platform)
+list(LENGTH interface_files interface)
 list(LENGTH lesson_files lessons)
 list(LENGTH shell_files shell)
 if(crossings)
     list(JOIN crossings "\n" report)
     message(FATAL_ERROR "includes across the layers:\n${report}")
 endif()
-message(STATUS "${windows} window files, ${platform} platform files, ${lessons} lesson files "
-               "and ${shell} shell files keep to their layers")
+message(STATUS "${windows} window files, ${platform} platform files, ${interface} interface "
+               "files, ${lessons} lesson files and ${shell} shell files keep to their layers")

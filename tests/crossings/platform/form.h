@@ -1,3 +1,4 @@
 #pragma once
 
 #include "layout.h"
+#include "lessonhost.h"
