@@ -1,5 +1,6 @@
 #include "form.h"
 #include "formregistry.h"
+#include "inspection.h"
 #include "messagebox.h"
 #include "testsupport.h"
 #include "values.h"
@@ -30,7 +31,14 @@ std::function<void()> ticking;
 
 QLabel *failingLabel(const QString &name)
 {
-    return qobject_cast<QLabel *>(FormRegistry::current().window(u"failing"_s)->tableControl(name));
+    return qobject_cast<QLabel *>(
+        FormInspection(*FormRegistry::current().window(u"failing"_s)).tableControl(name));
+}
+
+// Tells the watcher of the failing form's handler runs, or stops.
+void watchFailing(HandlerWatcher *watcher)
+{
+    FormInspection::watchHandlers(FormRegistry::current(), u"failing"_s, watcher);
 }
 
 // A box that waits for the test to dismiss it, as a handler's does.
@@ -115,6 +123,7 @@ private slots:
     void watcherIsToldWhatTheRunDid();
     void runWhileABoxWaitsIsToldApart_data();
     void runWhileABoxWaitsIsToldApart();
+    void watchingFollowsTheForm();
 
 private:
     std::unique_ptr<FormRegistry> m_forms;
@@ -196,8 +205,7 @@ void TestFailurePath::watcherIsToldWhatTheRunDid_data()
     // Set in pixels, as the tables' fonts are: 24 pixels are 18 points.
     QTest::newRow("a font set in pixels")
         << std::function<void()>([] {
-               auto *label = qobject_cast<QLabel *>(
-                   FormRegistry::current().window(u"failing"_s)->tableControl(u"Label1"_s));
+               QLabel *label = failingLabel(u"Label1"_s);
                QFont font = label->font();
                font.setPixelSize(24);
                font.setBold(true);
@@ -211,8 +219,7 @@ void TestFailurePath::watcherIsToldWhatTheRunDid_data()
         << u"หารด้วยศูนย์ไม่ได้"_s;
     // As a lesson closed while a message box of the handler waited.
     QTest::newRow("a watcher gone while it ran")
-        << std::function<void()>([] { Form::watchHandlers(u"failing"_s, nullptr); })
-        << QStringList() << QString();
+        << std::function<void()>([] { watchFailing(nullptr); }) << QStringList() << QString();
 }
 
 void TestFailurePath::watcherIsToldWhatTheRunDid()
@@ -222,10 +229,10 @@ void TestFailurePath::watcherIsToldWhatTheRunDid()
     QFETCH(QString, failure);
     operation = operating;
     RunRecorder recorder;
-    Form::watchHandlers(u"failing"_s, &recorder);
+    watchFailing(&recorder);
     Form *form = openForm("failing");
     dismissBoxes([&] { click(control<QPushButton>(form, "Command1")); });
-    Form::watchHandlers(u"failing"_s, nullptr);
+    watchFailing(nullptr);
     QCOMPARE(recorder.changes, changes);
     QCOMPARE(recorder.failure, failure);
 }
@@ -271,16 +278,43 @@ void TestFailurePath::runWhileABoxWaitsIsToldApart()
     operation = operating;
     ticking = ticked;
     RunRecorder recorder;
-    Form::watchHandlers(u"failing"_s, &recorder);
+    watchFailing(&recorder);
     Form *form = openForm("failing");
     bool tick = false;
     const QList<ShownBox> boxes =
         dismissBoxes([&] { click(control<QPushButton>(form, "Command1")); },
                      [&] { tick = nextTick(control<QTimer>(form, "Timer1")); });
-    Form::watchHandlers(u"failing"_s, nullptr);
+    watchFailing(nullptr);
     QVERIFY(tick);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(recorder.runs, runs);
+}
+
+// The watch is the form's, not a window's: it tells of the window open when
+// it began and of the one opened after that closed, and of nothing once it
+// stops; nor of a closed window that lingers after the form opened anew.
+void TestFailurePath::watchingFollowsTheForm()
+{
+    operation = [] {};
+    RunRecorder recorder;
+    Form *first = openForm("failing");
+    watchFailing(&recorder);
+    click(control<QPushButton>(first, "Command1"));
+    QCOMPARE(recorder.runs, QStringList{u"Command1: Label1 text=หลัง"_s});
+
+    // Hidden, the window counts as closed but is not deleted; once the form
+    // opens anew, it is the test's to delete.
+    first->hide();
+    Form *second = openForm("failing");
+    const std::unique_ptr<Form> lingering(first);
+    QVERIFY(second != first);
+    click(control<QPushButton>(second, "Command1"));
+    control<QPushButton>(first, "Command1")->click();
+    QCOMPARE(recorder.runs, QStringList(2, u"Command1: Label1 text=หลัง"_s));
+
+    watchFailing(nullptr);
+    click(control<QPushButton>(second, "Command1"));
+    QCOMPARE(recorder.runs.size(), 2);
 }
 
 QTEST_MAIN(TestFailurePath)

@@ -5,6 +5,7 @@
 
 #include "codeview.h"
 #include "formregistry.h"
+#include "inspection.h"
 #include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "roweditor.h"
@@ -521,7 +522,7 @@ void TestRowEditing::badInputChangesNothing()
     QFETCH(QString, problem);
     Trial trial;
     QVERIFY(trial.open(form, control));
-    QObject *changed = trial.sample->tableControl(control);
+    QObject *changed = FormInspection(*trial.sample).tableControl(control);
     auto *widget = qobject_cast<QWidget *>(changed);
     const QRect geometry = widget ? widget->geometry() : QRect();
     const QFont font = widget ? widget->font() : QFont();

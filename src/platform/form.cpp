@@ -5,11 +5,10 @@
 #include "keypressfilter.h"
 #include "messagebox.h"
 
-#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,12 +40,6 @@ bool showsResults(const BuiltControl &control)
 void reportFailure(QWidget *window, const QString &message)
 {
     showMessageBox(window, QMessageBox::Critical, message, QStringLiteral("เกิดข้อผิดพลาด"));
-}
-
-QHash<QString, HandlerWatcher *> &watchers()
-{
-    static QHash<QString, HandlerWatcher *> watchers;
-    return watchers;
 }
 
 } // namespace
@@ -97,64 +90,16 @@ void Form::ShowMessageBox(const QString &text, MessageBoxStyle style, const QStr
     showMessageBox(this, iconFor(style), text, title);
 }
 
-void Form::watchHandlers(const QString &form, HandlerWatcher *watcher)
-{
-    if (watcher)
-        watchers().insert(form, watcher);
-    else
-        watchers().remove(form);
-}
-
-bool Form::applyRow(const ControlRow &row)
-{
-    const QString name = QString::fromUtf8(row.name);
-    const auto found =
-        std::find_if(m_controls.cbegin(), m_controls.cend(),
-                     [&](const BuiltControl &control) { return control.name == name; });
-    if (found == m_controls.cend() || found->kind != row.kind)
-        return false;
-    if (m_applied.empty())
-        for (const ControlRow &built : m_layout.controls)
-            m_applied.push_back({built.tab, QString::fromUtf8(built.caption), built.other.items});
-    AppliedRow &applied = m_applied[std::size_t(found - m_controls.cbegin())];
-    const QString caption = QString::fromUtf8(row.caption);
-    ::applyRow(*found, row, this, caption != applied.caption || row.other.items != applied.items);
-    applied.caption = caption;
-    applied.items = row.other.items;
-    stackControls(m_controls);
-    if (applied.tab != row.tab) {
-        applied.tab = row.tab;
-        std::vector<int> tabs;
-        for (const AppliedRow &each : m_applied)
-            tabs.push_back(each.tab);
-        orderFocus(m_controls, tabs);
-    }
-    return true;
-}
-
-bool Form::restoreRow(const QString &name)
-{
-    for (const ControlRow &row : m_layout.controls)
-        if (QString::fromUtf8(row.name) == name)
-            return applyRow(row);
-    return false;
-}
-
 void Form::recordCall(const QString &function, const QString &argument)
 {
     if (m_recording)
         m_recording->run.calls.append({function, argument});
 }
 
-QObject *Form::tableControl(const QString &name) const
-{
-    const BuiltControl *found = ::findControl(m_controls, name);
-    return found ? found->object : nullptr;
-}
-
 QObject *Form::findControl(const char *name) const
 {
-    return tableControl(QString::fromUtf8(name));
+    const BuiltControl *found = ::findControl(m_controls, QString::fromUtf8(name));
+    return found ? found->object : nullptr;
 }
 
 void Form::filterTyping(QWidget *box, std::function<void(QChar &)> handler)
@@ -169,7 +114,7 @@ bool Form::run(const std::function<void()> &handler, bool announcesResults, cons
 {
     // Nothing is recorded while no one watches; a run inside one that is
     // recorded is, so that the outer run is told apart from it.
-    if (m_recording || (!watchers().isEmpty() && watchers().contains(objectName())))
+    if (m_recording || m_watcher)
         return runWatched(handler, announcesResults, sender, signal, typed);
     return runAndReport(handler, announcesResults);
 }
@@ -202,8 +147,8 @@ bool Form::runWatched(const std::function<void()> &handler, bool announcesResult
         outer->before = controlStates(m_controls);
     // Asked for again: the lesson watching may have closed while a message
     // box of the handler waited.
-    if (HandlerWatcher *watcher = watchers().value(objectName()))
-        watcher->handlerRan(std::move(run));
+    if (m_watcher)
+        m_watcher->handlerRan(std::move(run));
     return ended;
 }
 

@@ -28,7 +28,10 @@ enum class MessageBoxStyle
 // handler runs through one dispatch point: a Failure ends the handler, is
 // reported in an error box, and the window carries on; a result the
 // handler wrote into a label or a read-only box is announced to a screen
-// reader; and whoever watches the window's handlers is told what ran.
+// reader; and the window's watcher, if it has one, is told what ran.
+//
+// What the program reaches of a window beyond that, for the lessons, is
+// FormInspection's (inspection.h).
 class Form : public QWidget
 {
     Q_OBJECT
@@ -36,22 +39,6 @@ class Form : public QWidget
 public:
     // The layout outlives the window: it is the window's own static table.
     explicit Form(const Layout &layout);
-
-    // The control built from the table's row of that name, or nullptr: what
-    // the lessons outline on the window.
-    QObject *tableControl(const QString &name) const;
-
-    // Tells the watcher of every handler run of the windows of that form
-    // name, this one and those opened later, until it is replaced; nullptr
-    // stops. With no watcher, nothing is recorded.
-    static void watchHandlers(const QString &form, HandlerWatcher *watcher);
-
-    // Rebuilds the control of the row's name as the table would build it
-    // with that row, in place, so that the window's handlers keep working
-    // with it; false when the window has no such control.
-    bool applyRow(const ControlRow &row);
-    // Puts the control back as the window's own table builds it.
-    bool restoreRow(const QString &name);
 
 protected:
     // The platform operations a window's handlers call.
@@ -101,6 +88,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class FormInspection;
+
     QObject *findControl(const char *name) const;
     void filterTyping(QWidget *box, std::function<void(QChar &)> handler);
 
@@ -131,5 +120,6 @@ private:
     std::vector<AppliedRow> m_applied;
     QPixmap m_background;
     ResultAnnouncer m_results;
-    Recording *m_recording = nullptr; // the watched run under way
+    HandlerWatcher *m_watcher = nullptr; // told of every run while set
+    Recording *m_recording = nullptr;    // the watched run under way
 };

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "form.h"
+#include "inspection.h"
 #include "onscreen.h"
 
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ FormRegistry &FormRegistry::current()
 
 void FormRegistry::add(const QString &name, Builder build)
 {
-    m_entries.push_back({name, std::move(build), nullptr});
+    m_entries.push_back({name, std::move(build), nullptr, nullptr});
 }
 
 std::size_t FormRegistry::indexOf(const QString &name) const
@@ -83,6 +84,11 @@ Form *FormRegistry::open(const QString &name)
         std::unique_ptr<Form> form(entry.build());
         keepOnScreen(form.get(), menuScreen());
         form->setAttribute(Qt::WA_DeleteOnClose);
+        // The watcher follows the form to its new window: the one closed
+        // before, which lingers until it is deleted, is told of no more.
+        if (entry.window)
+            FormInspection(*entry.window).setWatcher(nullptr);
+        FormInspection(*form).setWatcher(entry.watcher);
         entry.window = form.release();
     }
     // show() leaves a minimised window as it is; a maximised one is

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Form;
+class HandlerWatcher;
 class QScreen;
 
 // The table of the program's forms: each form's name, how to build its
@@ -39,11 +40,15 @@ public:
     QStringList names() const;
 
 private:
+    // Watches the handlers of a form's windows, whichever is open.
+    friend class FormInspection;
+
     struct Entry
     {
         QString name;
         Builder build;
         QPointer<Form> window;
+        HandlerWatcher *watcher = nullptr; // given to each window built
     };
 
     std::size_t indexOf(const QString &name) const;

@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "form.h"
 #include "formregistry.h"
+#include "inspection.h"
 #include "lessonhost.h"
 #include "messagebox.h"
 
@@ -28,8 +29,8 @@ public:
 
     QObject *controlObject(const QString &form, const QString &name) const override
     {
-        const Form *window = formWindow(form);
-        return window ? window->tableControl(name) : nullptr;
+        Form *window = formWindow(form);
+        return window ? FormInspection(*window).tableControl(name) : nullptr;
     }
 
     QWidget *showWindow(const QString &form) const override
@@ -43,19 +44,23 @@ public:
 
     void watchHandlers(const QString &form, HandlerWatcher *watcher) const override
     {
-        Form::watchHandlers(form, watcher);
+        try {
+            FormInspection::watchHandlers(FormRegistry::current(), form, watcher);
+        } catch (const Failure &) {
+            // No registry, or not its form: no window to watch.
+        }
     }
 
     bool applyRow(const QString &form, const ControlRow &row) const override
     {
         Form *window = formWindow(form);
-        return window && window->applyRow(row);
+        return window && FormInspection(*window).applyRow(row);
     }
 
     bool restoreRow(const QString &form, const QString &name) const override
     {
         Form *window = formWindow(form);
-        return window && window->restoreRow(name);
+        return window && FormInspection(*window).restoreRow(name);
     }
 
     // One announcer a window, made the first time it speaks.
