@@ -2,11 +2,13 @@
 # across the program's layers by an include. A window (demos/, calculators/)
 # includes the platform and its own header, never the shell nor another
 # window; the platform (platform/) includes no window and no shell file.
-# The interface (interface/), headers that the platform and the lessons
-# share, includes none of them. The lessons (lessons/), a library the
-# program loads, include no window, no shell file and nothing of the
-# platform but the interface; the shell includes of the lessons only the
-# host it gives them (lessonhost.h), as it links nothing of them.
+# The interface (interface/), headers that the platform, the lessons and
+# the shell share, includes none of them: the platform and the windows see
+# of it only the layout table's types and what a handler's run records, the
+# rest being the lessons' with the program that loads them. The lessons
+# (lessons/), a library the program loads, include no window, no shell file
+# and nothing of the platform; the shell includes nothing of the lessons but
+# the interface, as it links nothing of them.
 #
 # The include directories of the three targets keep most such includes from
 # compiling, but not one written with a relative path or one between two
@@ -98,17 +100,23 @@ function(check file forbidden allowed why)
     set(crossings "${crossings}" PARENT_SCOPE)
 endfunction()
 
+# Of the interface, the platform's part.
+set(platform_interface "layout.h;handlerrun.h")
 foreach(file IN LISTS window_files)
     # A window's own source and header share its base name.
     get_filename_component(base "${file}" NAME_WE)
     check("${file}" "${shell_names}" "" "a window includes the shell")
     check("${file}" "${window_names}" "${base}.h;${base}.cpp" "a window includes another window")
     check("${file}" "${lesson_names}" "" "a window includes the lessons")
+    check("${file}" "${interface_names}" "${platform_interface}"
+          "a window includes the lessons' interface")
 endforeach()
 foreach(file IN LISTS platform_files)
     check("${file}" "${shell_names}" "" "the platform includes the shell")
     check("${file}" "${window_names}" "" "the platform includes a window")
     check("${file}" "${lesson_names}" "" "the platform includes the lessons")
+    check("${file}" "${interface_names}" "${platform_interface}"
+          "the platform includes the lessons' interface")
 endforeach()
 foreach(file IN LISTS interface_files)
     check("${file}" "${shell_names}" "" "the interface includes the shell")
@@ -135,10 +143,10 @@ foreach(file IN LISTS project_files)
     check("${file}" "${model_names}" "" "the project's writing includes a lesson's model")
 endforeach()
 foreach(file IN LISTS panel_files)
-    check("${file}" "${lesson_top_names}" "lessonhost.h" "a panel includes the lesson window")
+    check("${file}" "${lesson_top_names}" "" "a panel includes the lesson window")
 endforeach()
 foreach(file IN LISTS shell_files)
-    check("${file}" "${lesson_names}" "lessonhost.h" "the shell includes the lessons")
+    check("${file}" "${lesson_names}" "" "the shell includes the lessons")
 endforeach()
 
 list(LENGTH window_files windows)

@@ -191,6 +191,7 @@ private slots:
     void keepsTheLastLines_data();
     void keepsTheLastLines();
     void pauseAndClear();
+    void sampleOpenedAgainIsTraced();
     void choosingALineShowsItsHandler();
     void handlerThatRanIsFlashed();
     void samplesWorkAsWithoutTheLesson_data();
@@ -530,6 +531,31 @@ void TestLessonTrace::pauseAndClear()
     QCOMPARE(list->count(), 0);
     QVERIFY(act(window, u"click Command2"_s));
     QTRY_COMPARE(list->count(), 1);
+}
+
+// The lesson follows its sample, not one window: the window opened again
+// after the learner closed it is traced as the first was, until the lesson
+// ends; a run after that goes to no lesson, and a lesson opened anew starts
+// with none.
+void TestLessonTrace::sampleOpenedAgainIsTraced()
+{
+    const Opened opened{fixture.openSample(u"form2"_s), fixture.openLesson(u"form2"_s)};
+    QVERIFY(opened.lesson);
+    QPointer<Form> first = opened.window;
+    first->close();
+    QTRY_VERIFY(!first);
+    Form *again = fixture.openSample(u"form2"_s);
+    QVERIFY(act(again, u"click Command2"_s));
+    QTRY_COMPARE(opened.trace()->list()->count(), 1);
+    QVERIFY(opened.trace()->list()->item(0)->text().contains(u"คลิก Command2"_s));
+
+    QPointer<LessonWindow> lesson = opened.lesson;
+    lesson->close();
+    QTRY_VERIFY(!lesson);
+    QVERIFY(act(again, u"click Command2"_s));
+    LessonWindow *reopened = fixture.openLesson(u"form2"_s);
+    QVERIFY(reopened);
+    QCOMPARE(reopened->tracePane()->list()->count(), 0);
 }
 
 // The line's handler comes on view in the .cpp, marked with the functions

@@ -34,7 +34,7 @@ LessonWindow *openLesson(const QString &form, const LessonHost &host)
             return nullptr;
         lesson = new LessonWindow(std::move(source), host);
         lesson->setAttribute(Qt::WA_DeleteOnClose);
-        fitLessonToScreen(lesson, host.openWindow(form));
+        fitLessonToScreen(lesson, host.sample(form).window());
         openLessons().insert(form, lesson);
     }
     bringToFront(lesson);

@@ -402,13 +402,13 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // It opens in the list of controls, where the keys choose one.
     m_controls->setFocus(Qt::OtherFocusReason);
     m_cppView->installEventFilter(this);
-    m_host.watchHandlers(m_source.form, this);
+    m_host.sample(m_source.form).setWatcher(this);
 }
 
 // A task done by a run just before the lesson closed is kept done.
 LessonWindow::~LessonWindow()
 {
-    m_host.watchHandlers(m_source.form, nullptr);
+    m_host.sample(m_source.form).setWatcher(nullptr);
     m_trace->takeIn();
 }
 
@@ -607,7 +607,7 @@ void LessonWindow::chooseControl(int index, bool scroll)
         m_cppView->scrollToLine(row.lines.first);
         m_marking = false;
     }
-    if (QWidget *widget = m_host.control(m_source.form, row.control))
+    if (QWidget *widget = m_host.sample(m_source.form).control(row.control))
         outlineControl(widget);
 }
 

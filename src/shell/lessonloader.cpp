@@ -13,54 +13,87 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-// The lessons reach the sample windows through the program's registry of
-// forms.
-class ProgramLessonHost final : public LessonHost
+// A sample as its lessons reach it: through the program's registry of
+// forms, whichever of the form's windows is open.
+class ProgramSample final : public LessonSample
 {
 public:
-    QWidget *openWindow(const QString &form) const override { return formWindow(form); }
+    explicit ProgramSample(const QString &form) : m_form(form) {}
 
-    QWidget *control(const QString &form, const QString &name) const override
-    {
-        return qobject_cast<QWidget *>(controlObject(form, name));
-    }
+    QWidget *window() const override { return openWindow(); }
 
-    QObject *controlObject(const QString &form, const QString &name) const override
-    {
-        Form *window = formWindow(form);
-        return window ? FormInspection(*window).tableControl(name) : nullptr;
-    }
-
-    QWidget *showWindow(const QString &form) const override
+    QWidget *show() override
     {
         try {
-            return FormRegistry::current().open(form);
+            return FormRegistry::current().open(m_form);
         } catch (const Failure &) {
             return nullptr;
         }
     }
 
-    void watchHandlers(const QString &form, HandlerWatcher *watcher) const override
+    QWidget *control(const QString &name) const override
+    {
+        return qobject_cast<QWidget *>(controlObject(name));
+    }
+
+    QObject *controlObject(const QString &name) const override
+    {
+        Form *window = openWindow();
+        return window ? FormInspection(*window).tableControl(name) : nullptr;
+    }
+
+    bool applyRow(const ControlRow &row) override
+    {
+        Form *window = openWindow();
+        return window && FormInspection(*window).applyRow(row);
+    }
+
+    bool restoreRow(const QString &name) override
+    {
+        Form *window = openWindow();
+        return window && FormInspection(*window).restoreRow(name);
+    }
+
+    void setWatcher(HandlerWatcher *watcher) override
     {
         try {
-            FormInspection::watchHandlers(FormRegistry::current(), form, watcher);
+            FormInspection::watchHandlers(FormRegistry::current(), m_form, watcher);
         } catch (const Failure &) {
             // No registry, or not its form: no window to watch.
         }
     }
 
-    bool applyRow(const QString &form, const ControlRow &row) const override
+private:
+    // A lesson may ask after the registry is gone, as the program ends, or
+    // for a form the registry does not list: neither has a window.
+    Form *openWindow() const
     {
-        Form *window = formWindow(form);
-        return window && FormInspection(*window).applyRow(row);
+        try {
+            return FormRegistry::current().window(m_form);
+        } catch (const Failure &) {
+            return nullptr;
+        }
     }
 
-    bool restoreRow(const QString &form, const QString &name) const override
+    const QString m_form;
+};
+
+// What the program gives its lessons: a sample for each form, made the
+// first time a lesson asks for it.
+class ProgramLessonHost final : public LessonHost
+{
+public:
+    LessonSample &sample(const QString &form) const override
     {
-        Form *window = formWindow(form);
-        return window && FormInspection(*window).restoreRow(name);
+        std::unique_ptr<ProgramSample> &sample = m_samples[form];
+        if (!sample)
+            sample = std::make_unique<ProgramSample>(form);
+        return *sample;
     }
 
     // One announcer a window, made the first time it speaks.
@@ -73,16 +106,9 @@ public:
     }
 
 private:
-    // A lesson may ask after the registry is gone, as the program ends, or
-    // for a form the registry does not list: neither has a window.
-    static Form *formWindow(const QString &form)
-    {
-        try {
-            return FormRegistry::current().window(form);
-        } catch (const Failure &) {
-            return nullptr;
-        }
-    }
+    // To a lesson there is a sample for every form; each is made when first
+    // asked for.
+    mutable std::map<QString, std::unique_ptr<ProgramSample>> m_samples;
 };
 
 const ProgramLessonHost &programHost()

@@ -24,7 +24,7 @@ void ControlPicker::start()
 {
     if (m_state == State::Picking)
         return;
-    m_sample = m_host.showWindow(m_form);
+    m_sample = m_host.sample(m_form).show();
     if (!m_sample) {
         if (ended)
             ended();
@@ -73,7 +73,7 @@ QString ControlPicker::controlAt(const QPointF &global) const
 
 QWidget *ControlPicker::controlWidget(const QString &name) const
 {
-    return name.isEmpty() ? nullptr : m_host.control(m_form, name);
+    return name.isEmpty() ? nullptr : m_host.sample(m_form).control(name);
 }
 
 void ControlPicker::hover(const QPointF &global)

@@ -107,7 +107,7 @@ bool ExerciseList::holds(const ExerciseCondition &condition) const
         return left != m_left.cend() && matches(*left, condition);
     }
     case ConditionKind::Live: {
-        const QObject *control = m_host.controlObject(m_form, condition.control);
+        const QObject *control = m_host.sample(m_form).controlObject(condition.control);
         return control && matches(liveValue(control, condition.property), condition);
     }
     case ConditionKind::Called:

@@ -126,9 +126,10 @@ QWidget *RowPanel::sampleControl(bool open)
 {
     if (!m_host)
         return nullptr;
-    QWidget *window = m_host->openWindow(m_form);
+    LessonSample &sample = m_host->sample(m_form);
+    QWidget *window = sample.window();
     if (!window && open)
-        window = m_host->showWindow(m_form);
+        window = sample.show();
     if (!window)
         return nullptr;
     // A window built again is built from its table: what was changed on the
@@ -140,7 +141,7 @@ QWidget *RowPanel::sampleControl(bool open)
         connect(
             window, &QObject::destroyed, this, [this] { forgetEdits(); }, Qt::QueuedConnection);
     }
-    return m_host->control(m_form, m_row.control);
+    return sample.control(m_row.control);
 }
 
 void RowPanel::fillEditor()
@@ -160,7 +161,7 @@ void RowPanel::edit(const DecodedRow &row)
     sampleControl(true);
     // The strings the row points into live through the call.
     const ControlRowData data(row);
-    if (!m_host->applyRow(m_form, data.row()))
+    if (!m_host->sample(m_form).applyRow(data.row()))
         return;
     if (row == *m_read)
         m_edits.remove(row.name);
@@ -188,9 +189,10 @@ void RowPanel::restore()
 {
     if (!m_read)
         return;
-    if (m_host->openWindow(m_form)) {
-        m_host->restoreRow(m_form, m_row.control);
-        QWidget *control = m_host->control(m_form, m_row.control);
+    LessonSample &sample = m_host->sample(m_form);
+    if (sample.window()) {
+        sample.restoreRow(m_row.control);
+        QWidget *control = sample.control(m_row.control);
         if (control && m_statesBefore.contains(m_row.control)) {
             const WidgetState before = m_statesBefore.value(m_row.control);
             control->setEnabled(before.enabled);

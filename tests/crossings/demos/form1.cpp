@@ -1,3 +1,4 @@
 #include "form1.h"
 
 #include "lessonwindow.h"
+#include "lessonhost.h"
