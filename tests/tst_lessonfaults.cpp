@@ -3,14 +3,17 @@
 // with each fault in turn before asking for a lesson as a learner does.
 
 #include "formregistry.h"
+#include "lessonloader.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -26,8 +29,9 @@ QString libraryFolder()
 }
 
 // Puts what the fault names where the loader looks: nothing, a file that is
-// no library, a library calling a function the program lacks, or the
-// lessons' own library.
+// no library, a library calling a function the program lacks, one built for
+// an older or a newer version of the lessons' interface, or the lessons' own
+// library.
 bool stage(const QString &what)
 {
     QDir(QCoreApplication::applicationDirPath() + u"/lib"_s).removeRecursively();
@@ -40,7 +44,11 @@ bool stage(const QString &what)
         QFile file(staged);
         return file.open(QIODevice::WriteOnly) && file.write("not a library\n") > 0;
     }
-    return QFile::copy(what == u"unresolved" ? UNRESOLVED_LESSONS : LESSONS_LIBRARY, staged);
+    const QHash<QString, QString> libraries = {{u"unresolved"_s, UNRESOLVED_LESSONS},
+                                               {u"older"_s, OLDER_LESSONS},
+                                               {u"newer"_s, NEWER_LESSONS},
+                                               {u"lessons"_s, LESSONS_LIBRARY}};
+    return QFile::copy(libraries.value(what), staged);
 }
 
 QWidget *shownLesson()
@@ -62,6 +70,9 @@ private slots:
 
     void missingLessonsAreReported_data();
     void missingLessonsAreReported();
+    void savingIsRefusedWithoutTheLessons_data();
+    void savingIsRefusedWithoutTheLessons();
+    // Last: the lessons, once loaded, stay loaded.
     void lessonsInstalledWhileRunningAreFound();
 
 private:
@@ -111,14 +122,26 @@ void TestLessonFaults::missingLessonsAreReported_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
+    // The version of the library found, which the box names, if it is one
+    // of the lessons' for another version of the program.
+    QTest::addColumn<QString>("version");
     const QString missing = uR"(is in neither .*/lib/thai-samples nor .*/lib/thai-samples)"_s;
-    const QString notALibrary = uR"(libthai-lessons\.so.*(invalid ELF header|file too short))"_s;
+    const QString notALibrary = uR"(libthai-lessons\.so.*not a valid ELF object)"_s;
     const QString unresolved = uR"(undefined symbol: functionTheProgramLacks)"_s;
+    const QString builtFor =
+        uR"(libthai-lessons\.so is built for org\.thai-samples\.LessonPlugin/%1, not )"
+        uR"(org\.thai-samples\.LessonPlugin/1$)"_s;
     for (const QString &how : {u"F1"_s, u"menu"_s}) {
-        QTest::addRow("nothing installed, %s", qPrintable(how)) << "nothing" << how << missing;
-        QTest::addRow("not a library, %s", qPrintable(how)) << "no library" << how << notALibrary;
+        QTest::addRow("nothing installed, %s", qPrintable(how))
+            << "nothing" << how << missing << QString();
+        QTest::addRow("not a library, %s", qPrintable(how))
+            << "no library" << how << notALibrary << QString();
         QTest::addRow("a call the program lacks, %s", qPrintable(how))
-            << "unresolved" << how << unresolved;
+            << "unresolved" << how << unresolved << QString();
+        QTest::addRow("an older version, %s", qPrintable(how))
+            << "older" << how << builtFor.arg(0) << u"0"_s;
+        QTest::addRow("a newer version, %s", qPrintable(how))
+            << "newer" << how << builtFor.arg(2) << u"2"_s;
     }
 }
 
@@ -127,6 +150,7 @@ void TestLessonFaults::missingLessonsAreReported()
     QFETCH(QString, fault);
     QFETCH(QString, how);
     QFETCH(QString, reason);
+    QFETCH(QString, version);
     QVERIFY(stage(fault));
     QWidget *asking = openAsking(how);
     QVERIFY(asking);
@@ -142,6 +166,9 @@ void TestLessonFaults::missingLessonsAreReported()
     QCOMPARE(boxes[0].title, u"ไม่พบบทเรียน");
     QVERIFY2(boxes[0].text.contains(u"ติดตั้งแพ็กเกจ thai-samples ใหม่"), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(u"./run.sh"), qPrintable(boxes[0].text));
+    const QString versions = u"ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน %1 แต่โปรแกรมนี้ใช้เวอร์ชัน 1"_s.arg(version);
+    QVERIFY2(boxes[0].text.contains(u"เวอร์ชัน"_s) == !version.isEmpty(), qPrintable(boxes[0].text));
+    QVERIFY2(version.isEmpty() || boxes[0].text.contains(versions), qPrintable(boxes[0].text));
     QVERIFY(!shownLesson());
     QVERIFY(asking->isVisible());
     QCOMPARE(asking->focusWidget(), focus);
@@ -149,6 +176,42 @@ void TestLessonFaults::missingLessonsAreReported()
     // Asking again tells again: it never turns into a key that does nothing.
     QTest::ignoreMessage(QtWarningMsg, logged);
     QCOMPARE(dismissBoxes(askForLesson(how, asking)).size(), 1);
+}
+
+// --save-project's saving is refused, in Thai and in English, and writes
+// nothing.
+void TestLessonFaults::savingIsRefusedWithoutTheLessons_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("thai");    // what the Thai sentence says of it
+    QTest::addColumn<QString>("english"); // and the English one
+    QTest::newRow("nothing installed") << "nothing"
+                                       << ""
+                                       << "is in neither";
+    QTest::newRow("an older version")
+        << "older"
+        << "ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน 0 แต่โปรแกรมนี้ใช้เวอร์ชัน 1"
+        << "is built for org.thai-samples.LessonPlugin/0, not org.thai-samples.LessonPlugin/1";
+}
+
+void TestLessonFaults::savingIsRefusedWithoutTheLessons()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, thai);
+    QFETCH(QString, english);
+    QVERIFY(stage(fault));
+    QTemporaryDir work;
+    const QString folder = work.path() + u"/project"_s;
+    const ProjectSaving saving = saveProjectOf(u"form8"_s, folder);
+    QCOMPARE(int(saving.result), int(ProjectSaving::Result::Refused));
+    QVERIFY2(saving.thai.startsWith(u"ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ libthai-lessons.so ไม่ได้ "_s),
+             qPrintable(saving.thai));
+    QVERIFY2(saving.thai.contains(thai), qPrintable(saving.thai));
+    QVERIFY2(saving.thai.endsWith(u"ติดตั้งแพ็กเกจ thai-samples ใหม่"_s), qPrintable(saving.thai));
+    QVERIFY2(saving.english.startsWith(u"The lessons cannot be loaded: "_s) &&
+                 saving.english.contains(english),
+             qPrintable(saving.english));
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void TestLessonFaults::lessonsInstalledWhileRunningAreFound()

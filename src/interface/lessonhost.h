@@ -59,17 +59,3 @@ public:
 protected:
     ~LessonHost() = default;
 };
-
-// What the lessons' library exports under OpenLessonEntry: opens the form's
-// lesson, or brings it to the front if it is open, and returns it; nullptr
-// for a form that has no lesson (the menu).
-using OpenLessonFunction = QWidget *(*)(const QString &form, const LessonHost &host);
-inline constexpr char OpenLessonEntry[] = "thaiSamplesOpenLesson";
-
-// What the lessons' library exports under SaveProjectEntry: writes the
-// form's project, its two files as the repository holds them, into the
-// folder, which must be empty or new. Returns 0 when written, 1 when refused,
-// 2 for a form without a lesson; `message` then says why, and after a save
-// what the machine lacks to build the project, if anything.
-using SaveProjectFunction = int (*)(const QString &form, const QString &folder, QString *message);
-inline constexpr char SaveProjectEntry[] = "thaiSamplesSaveProject";

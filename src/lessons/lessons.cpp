@@ -1,13 +1,12 @@
 #include "lessons.h"
 
 #include "lessonplacement.h"
+#include "lessonplugin.h"
 #include "lessonwindow.h"
 #include "projectsaving.h"
 
 #include <QHash>
 #include <QPointer>
-
-#include <type_traits>
 
 namespace {
 
@@ -41,29 +40,34 @@ LessonWindow *openLesson(const QString &form, const LessonHost &host)
     return lesson;
 }
 
-// The program resolves the entry by its name alone: its type is checked here.
-static_assert(std::is_same_v<decltype(&thaiSamplesOpenLesson), OpenLessonFunction>);
+namespace {
 
-QWidget *thaiSamplesOpenLesson(const QString &form, const LessonHost &host)
+// The library's root object, which the program's loader makes once.
+class ThaiLessons final : public QObject, public LessonPlugin
 {
-    return openLesson(form, host);
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID LessonPlugin_iid)
+    Q_INTERFACES(LessonPlugin)
 
-static_assert(std::is_same_v<decltype(&thaiSamplesSaveProject), SaveProjectFunction>);
+public:
+    QWidget *openLesson(const QString &form, const LessonHost &host) override
+    {
+        return ::openLesson(form, host);
+    }
 
-int thaiSamplesSaveProject(const QString &form, const QString &folder, QString *message)
-{
-    const LessonSource source = loadLessonSource(form);
-    if (source.form.isEmpty()) {
-        *message = QStringLiteral("%1 ไม่มีบทเรียน\n%1 has no lesson.\n").arg(form);
-        return 2;
+    ProjectSaving saveProject(const QString &form, const QString &folder) override
+    {
+        const LessonSource source = loadLessonSource(form);
+        if (source.form.isEmpty())
+            return {ProjectSaving::Result::NoLesson, QStringLiteral("%1 ไม่มีบทเรียน").arg(form),
+                    QStringLiteral("%1 has no lesson.").arg(form)};
+        const SaveOutcome outcome = ::saveProject(projectFiles(source, source.cpp), folder, false);
+        if (outcome.result != SaveOutcome::Result::Saved)
+            return {ProjectSaving::Result::Refused, outcome.thai, outcome.english};
+        return {ProjectSaving::Result::Saved, missingBuildTools(), {}};
     }
-    const SaveOutcome outcome = saveProject(projectFiles(source, source.cpp), folder, false);
-    if (outcome.result != SaveOutcome::Result::Saved) {
-        *message = outcome.thai + u'\n' + outcome.english + u'\n';
-        return 1;
-    }
-    const QString missing = missingBuildTools();
-    *message = missing.isEmpty() ? QString() : missing + u'\n';
-    return 0;
-}
+};
+
+} // namespace
+
+#include "lessons.moc"

@@ -5,12 +5,11 @@
 #include <QString>
 
 class LessonWindow;
-class QWidget;
 
 // The lessons of the sample windows, one window per sample, built the first
 // time it is asked for. They are a library of their own that the program
-// loads when the first lesson is asked for, so nothing of them is read or
-// even mapped before.
+// loads as a plugin (lessonplugin.h) when the first lesson is asked for, so
+// nothing of them is read or even mapped before.
 
 // Opens the form's lesson, or brings it to the front if it is open; returns
 // nullptr for a form that has no lesson (the menu). The lesson reaches its
@@ -19,12 +18,3 @@ LessonWindow *openLesson(const QString &form, const LessonHost &host);
 
 // The form's open lesson, or nullptr.
 LessonWindow *lessonWindow(const QString &form);
-
-// What the program calls, once it has loaded the lessons, to open one: an
-// OpenLessonFunction.
-extern "C" Q_DECL_EXPORT QWidget *thaiSamplesOpenLesson(const QString &form,
-                                                        const LessonHost &host);
-
-// What the program calls for --save-project: a SaveProjectFunction.
-extern "C" Q_DECL_EXPORT int thaiSamplesSaveProject(const QString &form, const QString &folder,
-                                                    QString *message);

@@ -10,7 +10,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QStringList>
 
 #include <map>
@@ -118,14 +119,38 @@ const ProgramLessonHost &programHost()
 }
 
 const QString LibraryName = QStringLiteral("libthai-lessons.so");
+// The interface the program was built with, and so the one its lessons'
+// library must implement.
+const QString InterfaceIid = QStringLiteral(LessonPlugin_iid);
+
+// Why no library was loaded: for the log, and, when one was found that was
+// built for another version of the lessons' interface, that version.
+struct LoadFailure
+{
+    QString reason;
+    QString version;
+};
+
+// An interface's identifier is its name and, after a '/', its version.
+QString nameOf(const QString &iid)
+{
+    return iid.section(u'/', 0, -2);
+}
+
+QString versionOf(const QString &iid)
+{
+    return iid.section(u'/', -1);
+}
 
 // The library lies in lib/thai-samples beside the program's own folder once
-// installed, and beside the build's programs in the build tree. Every
-// symbol it uses is bound as it loads: one the program lacks refuses the
-// library here, where it is reported, rather than ending the program at
-// some later call. Returns the entry of that name, or nullptr and says why
-// in `reason` when no folder holds a library that loads.
-QFunctionPointer loadEntry(const char *entry, QString *reason)
+// installed, and beside the build's programs in the build tree. One built
+// for another version of the interface is refused by its identifier before
+// it is loaded, so that none of its code runs. Every symbol it uses is
+// bound as it loads: one the program lacks refuses the library here, where
+// it is reported, rather than ending the program at some later call.
+// Returns the lessons, or nullptr and says why in `failure` when no folder
+// holds a library that loads.
+LessonPlugin *loadPlugin(LoadFailure *failure)
 {
     // Without an application, as for --save-project, the program's folder
     // is read off its own path.
@@ -134,42 +159,63 @@ QFunctionPointer loadEntry(const char *entry, QString *reason)
                                  : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const QStringList folders = {programs + QStringLiteral("/../lib/thai-samples"),
                                  programs + QStringLiteral("/lib/thai-samples")};
-    QStringList failures;
+    QStringList reasons;
     for (const QString &folder : folders) {
         const QString file = QFileInfo(folder + u'/' + LibraryName).absoluteFilePath();
         if (!QFileInfo::exists(file))
             continue;
-        QLibrary library(file);
-        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (QFunctionPointer found = library.resolve(entry))
-            return found;
-        failures << library.errorString();
+        QPluginLoader loader(file);
+        loader.setLoadHints(loader.loadHints() | QLibrary::ResolveAllSymbolsHint);
+        const QString iid = loader.metaData().value(u"IID").toString();
+        if (!iid.isEmpty() && iid != InterfaceIid) {
+            if (nameOf(iid) == nameOf(InterfaceIid))
+                failure->version = versionOf(iid);
+            reasons << file + QStringLiteral(" is built for ") + iid + QStringLiteral(", not ") +
+                           InterfaceIid;
+            continue;
+        }
+        // The loader may go: the library stays loaded, and its root object
+        // with it.
+        if (auto *plugin = qobject_cast<LessonPlugin *>(loader.instance()))
+            return plugin;
+        reasons << loader.errorString();
     }
-    if (failures.isEmpty())
-        failures << LibraryName + QStringLiteral(" is in neither ") +
-                        QFileInfo(folders[0]).absoluteFilePath() + QStringLiteral(" nor ") +
-                        QFileInfo(folders[1]).absoluteFilePath();
-    *reason = failures.join(QStringLiteral("; "));
+    if (reasons.isEmpty())
+        reasons << LibraryName + QStringLiteral(" is in neither ") +
+                       QFileInfo(folders[0]).absoluteFilePath() + QStringLiteral(" nor ") +
+                       QFileInfo(folders[1]).absoluteFilePath();
+    failure->reason = reasons.join(QStringLiteral("; "));
     return nullptr;
 }
 
 // Loaded once; until it loads, every lesson asked for tries again, so that
 // lessons installed while the program runs are found.
-OpenLessonFunction lessonOpener(QString *reason)
+LessonPlugin *lessons(LoadFailure *failure)
 {
-    static OpenLessonFunction opener = nullptr;
-    if (!opener)
-        opener = reinterpret_cast<OpenLessonFunction>(loadEntry(OpenLessonEntry, reason));
-    return opener;
+    static LessonPlugin *plugin = nullptr;
+    if (!plugin)
+        plugin = loadPlugin(failure);
+    return plugin;
 }
 
-void reportMissingLessons(const QString &reason)
+// Which version the library found is, beside the program's own, in a
+// sentence followed by `end`; empty when it is not one of the lessons'.
+QString versionFound(const LoadFailure &failure, QChar end)
 {
-    qWarning("thai-samples: the lessons cannot be opened: %s", qPrintable(reason));
+    if (failure.version.isEmpty())
+        return {};
+    return QStringLiteral("ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน %1 แต่โปรแกรมนี้ใช้เวอร์ชัน %2")
+               .arg(failure.version, versionOf(InterfaceIid)) +
+           end;
+}
+
+void reportMissingLessons(const LoadFailure &failure)
+{
+    qWarning("thai-samples: the lessons cannot be opened: %s", qPrintable(failure.reason));
     showMessageBox(QApplication::activeWindow(), QMessageBox::Warning,
                    QStringLiteral("ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ ") + LibraryName +
-                       QStringLiteral(" ไม่ได้\n"
-                                      "ติดตั้งแพ็กเกจ thai-samples ใหม่ "
+                       QStringLiteral(" ไม่ได้\n") + versionFound(failure, u'\n') +
+                       QStringLiteral("ติดตั้งแพ็กเกจ thai-samples ใหม่ "
                                       "หรือถ้าสร้างโปรแกรมเองจากโค้ด ให้สร้างอีกครั้งด้วย ./run.sh\n"
                                       "หน้าต่างตัวอย่างยังใช้งานได้ตามเดิม"),
                    QStringLiteral("ไม่พบบทเรียน"));
@@ -179,30 +225,30 @@ void reportMissingLessons(const QString &reason)
 
 bool loadLessons()
 {
-    QString reason;
-    return lessonOpener(&reason) != nullptr;
+    LoadFailure failure;
+    return lessons(&failure) != nullptr;
 }
 
 QWidget *openLessonOf(const QString &form)
 {
-    QString reason;
-    const OpenLessonFunction open = lessonOpener(&reason);
-    if (!open) {
-        reportMissingLessons(reason);
+    LoadFailure failure;
+    LessonPlugin *plugin = lessons(&failure);
+    if (!plugin) {
+        reportMissingLessons(failure);
         return nullptr;
     }
-    return open(form, programHost());
+    return plugin->openLesson(form, programHost());
 }
 
-int saveProjectOf(const QString &form, const QString &folder, QString *message)
+ProjectSaving saveProjectOf(const QString &form, const QString &folder)
 {
-    QString reason;
-    const auto save = reinterpret_cast<SaveProjectFunction>(loadEntry(SaveProjectEntry, &reason));
-    if (!save) {
-        *message = QStringLiteral("ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ %1 ไม่ได้ ติดตั้งแพ็กเกจ "
-                                  "thai-samples ใหม่\nThe lessons cannot be loaded: %2\n")
-                       .arg(LibraryName, reason);
-        return 1;
-    }
-    return save(form, folder, message);
+    LoadFailure failure;
+    LessonPlugin *plugin = lessons(&failure);
+    if (!plugin)
+        return {ProjectSaving::Result::Refused,
+                QStringLiteral("ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ %1 ไม่ได้ %2ติดตั้งแพ็กเกจ "
+                               "thai-samples ใหม่")
+                    .arg(LibraryName, versionFound(failure, u' ')),
+                QStringLiteral("The lessons cannot be loaded: %1").arg(failure.reason)};
+    return plugin->saveProject(form, folder);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lessonplugin.h"
+
 class QString;
 class QWidget;
 
@@ -14,7 +16,6 @@ QWidget *openLessonOf(const QString &form);
 bool loadLessons();
 
 // Writes the form's project into the folder through the lessons' library,
-// with or without an application; returns its status, 0 when written, and
-// sets `message` to what to tell (see SaveProjectFunction), or to why the
-// library cannot be loaded, with status 1.
-int saveProjectOf(const QString &form, const QString &folder, QString *message);
+// with or without an application; refused, saying why, when the library
+// cannot be loaded.
+ProjectSaving saveProjectOf(const QString &form, const QString &folder);

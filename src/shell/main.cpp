@@ -49,11 +49,11 @@ int main(int argc, char *argv[])
         request = readCommandLine(arguments, sampleNames(named));
     }
     if (request.action == StartRequest::Action::Save) {
-        QString message;
-        const int status = saveProjectOf(request.save, request.folder, &message);
-        if (status != 0) {
+        const ProjectSaving saving = saveProjectOf(request.save, request.folder);
+        const QString message = saving.text();
+        if (saving.result != ProjectSaving::Result::Saved) {
             std::fputs(message.toLocal8Bit().constData(), stderr);
-            return status;
+            return saving.result == ProjectSaving::Result::NoLesson ? 2 : 1;
         }
         // With nothing to say, a closed standard output loses nothing.
         return message.isEmpty() ? 0 : printAndEnd(message, 0);
