@@ -46,6 +46,13 @@ for path in usr/bin/thai-samples usr/lib/thai-samples/libthai-lessons.so \
 done
 # The program needs nothing to build with.
 ! grep -q ' \./usr/include/' <<<"$contents" || fail "the program's package holds headers"
+# The packaged program loads its packaged lessons, stripped as they are: it
+# writes a sample's project through them, which needs no display.
+program=$out/program
+dpkg-deb -x "$deb" "$program"
+"$program/usr/bin/thai-samples" --save-project form8 "$out/saved" >/dev/null ||
+    fail "the packaged program cannot save a project through its lessons"
+[ -f "$out/saved/form8.cpp" ] || fail "the packaged program's project lacks form8.cpp"
 
 # The platform: headers, the archive with its Qt resource, the CMake
 # package, and what Debian asks of every package.
