@@ -171,6 +171,7 @@ QString drawnFont(const QFont &font)
 // wide for it, the smaller one the program draws that caption in.
 QFont fittedFont(const QWidget *control)
 {
+    using LayoutTable::Kind;
     Kind kind;
     if (qobject_cast<const QPushButton *>(control))
         kind = Kind::CommandButton;
@@ -181,7 +182,7 @@ QFont fittedFont(const QWidget *control)
     else
         return control->font();
     const QByteArray caption = static_cast<const QAbstractButton *>(control)->text().toUtf8();
-    const ControlRow row{.name = "", .kind = kind, .caption = caption.constData()};
+    const LayoutTable::ControlRow row{.name = "", .kind = kind, .caption = caption.constData()};
     QFont font = control->font();
     if (const int fitted = fitCaption(control, row, font).pixelSize)
         font.setPixelSize(fitted);

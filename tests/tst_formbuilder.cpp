@@ -1,3 +1,4 @@
+#include "besidexlib.h"
 #include "captionfit.h"
 #include "controls.h"
 #include "failure.h"
@@ -110,6 +111,7 @@ private slots:
     void timerTicks();
     void badTableFails_data();
     void badTableFails();
+    void tableBesideXlib();
 
 private:
     QTemporaryDir m_dir;
@@ -437,6 +439,18 @@ void TestFormBuilder::badTableFails()
 {
     QFETCH(Layout, table);
     QVERIFY_THROWS_EXCEPTION(Failure, FixtureForm form(table));
+}
+
+// The table's names in a window's file that has Xlib's too: it builds as
+// any other.
+void TestFormBuilder::tableBesideXlib()
+{
+    const std::unique_ptr<Form> window(windowBesideXlib());
+    auto *label = control<QLabel>(window.get(), "Label1");
+    QCOMPARE(label->text(), u"ป้าย");
+    QVERIFY(label->font().bold() && label->font().italic());
+    QCOMPARE(label->alignment(), Qt::AlignTop | Qt::AlignHCenter);
+    QVERIFY(control<QLineEdit>(window.get(), "Text1")->isReadOnly());
 }
 
 QTEST_MAIN(TestFormBuilder)

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+using namespace LayoutTable;
+
 namespace {
 
 QString optionalText(const std::optional<Colour> &colour)

@@ -9,6 +9,10 @@
 // first, then one row per control in stored order, front to back: where two
 // controls overlap, the earlier row is drawn over the later one. Places and
 // sizes are in twips, 15 to a pixel.
+//
+// The names are the layout table's own, in a namespace of their own: a
+// window's header brings those its table uses into its scope (form.h).
+namespace LayoutTable {
 
 enum class Kind
 {
@@ -140,3 +144,5 @@ constexpr int pixels(int twips)
     const long long half = twips < 0 ? -TwipsPerPixel / 2 : TwipsPerPixel / 2;
     return int((twips + half) / TwipsPerPixel);
 }
+
+} // namespace LayoutTable

@@ -28,7 +28,7 @@ public:
     // Applies the row to the control of its name on the open window, as
     // the window's table would build it with that row; false when the
     // window is not open or has no such control.
-    virtual bool applyRow(const ControlRow &row) = 0;
+    virtual bool applyRow(const LayoutTable::ControlRow &row) = 0;
     // Puts the control back as the window's own table builds it.
     virtual bool restoreRow(const QString &name) = 0;
 

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+using LayoutTable::ControlRow;
+using LayoutTable::Kind;
+
 namespace {
 
 // The width the control leaves for its caption's one line of text, or 0

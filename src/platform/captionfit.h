@@ -19,4 +19,5 @@ struct CaptionFit
 // caption where it has room for a second line. A caption of a command
 // button, check box or option button that is wider than its room is drawn
 // at the largest size at which it fits, SmallestPixelSize at the smallest.
-CaptionFit fitCaption(const QWidget *control, const ControlRow &row, const QFont &font);
+CaptionFit fitCaption(const QWidget *control, const LayoutTable::ControlRow &row,
+                      const QFont &font);

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+using LayoutTable::Kind;
+
 namespace {
 
 // By the control's kind, which says its class: a cast for each kind in

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <utility>
 
+using LayoutTable::ControlRow;
+
 namespace {
 
 QMessageBox::Icon iconFor(MessageBoxStyle style)

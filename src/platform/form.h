@@ -13,6 +13,23 @@
 #include <functional>
 #include <type_traits>
 
+// What a window's layout table names, in the window's own scope: its
+// Layout, the kinds, options, font styles, shapes and border styles of its
+// controls, and the places left to the system. The rest of the layout's
+// names stay in their namespace, out of the way of other libraries' (Xlib
+// has a Font of its own).
+using LayoutTable::BorderStyle;
+using LayoutTable::Kind;
+using LayoutTable::Layout;
+using LayoutTable::NoTab;
+using LayoutTable::Option;
+using LayoutTable::ShapeKind;
+using LayoutTable::Style;
+using LayoutTable::System;
+using enum LayoutTable::BorderStyle;
+using enum LayoutTable::Option;
+using enum LayoutTable::Style;
+
 // What a message box shows beside its text, numbered as the program's
 // windows have always numbered the styles.
 enum class MessageBoxStyle

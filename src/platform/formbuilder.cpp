@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <deque>
 
+using namespace LayoutTable;
+
 namespace {
 
 // The colour that graphical buttons draw transparent when asked to.

@@ -13,7 +13,7 @@ struct BuiltControl
 {
     QString name;
     QObject *object = nullptr;
-    Kind kind = Kind::Label;
+    LayoutTable::Kind kind = LayoutTable::Kind::Label;
 };
 
 // A window has a few dozen controls at most, so a list searched in order
@@ -32,7 +32,7 @@ struct BuiltForm
 
 // Turns the layout table into real widgets on the window: places, fonts,
 // colours, pictures, stacking and the focus order.
-BuiltForm buildForm(QWidget *window, const Layout &layout);
+BuiltForm buildForm(QWidget *window, const LayoutTable::Layout &layout);
 
 // Gives the control built from a row of the window's table what another row
 // of the same name and kind says, in place, as buildForm would have built it:
@@ -41,7 +41,8 @@ BuiltForm buildForm(QWidget *window, const Layout &layout);
 // its last row's, so that what was typed into a box or written into a label
 // since stays while the rest changes. A shorter limit cuts a box's text to
 // its first characters, as QLineEdit does.
-void applyRow(const BuiltControl &control, const ControlRow &row, QWidget *window, bool content);
+void applyRow(const BuiltControl &control, const LayoutTable::ControlRow &row, QWidget *window,
+              bool content);
 
 // Stacks each container's controls as their rows put them: where two
 // overlap, the earlier row over the later one. buildForm stacks them so; a

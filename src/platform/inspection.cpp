@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using LayoutTable::ControlRow;
+
 QObject *FormInspection::tableControl(const QString &name) const
 {
     const BuiltControl *found = findControl(m_window.m_controls, name);

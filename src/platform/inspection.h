@@ -22,7 +22,7 @@ public:
     // Rebuilds the control of the row's name as the table would build it
     // with that row, in place, so that the window's handlers keep working
     // with it; false when the window has no such control.
-    bool applyRow(const ControlRow &row) const;
+    bool applyRow(const LayoutTable::ControlRow &row) const;
     // Puts the control back as the window's own table builds it.
     bool restoreRow(const QString &name) const;
 

@@ -2,11 +2,13 @@
 
 #include <QPainter>
 
+using LayoutTable::ShapeKind;
+
 namespace {
 
 Qt::PenStyle penStyle(int borderStyle)
 {
-    return borderStyle == DashDotDotLine ? Qt::DashDotDotLine : Qt::SolidLine;
+    return borderStyle == LayoutTable::DashDotDotLine ? Qt::DashDotDotLine : Qt::SolidLine;
 }
 
 } // namespace

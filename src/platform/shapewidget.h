@@ -10,8 +10,8 @@
 class ShapeWidget : public QWidget
 {
 public:
-    ShapeWidget(ShapeKind kind, std::optional<QColor> fill, int borderStyle, int borderWidth,
-                QWidget *parent);
+    ShapeWidget(LayoutTable::ShapeKind kind, std::optional<QColor> fill, int borderStyle,
+                int borderWidth, QWidget *parent);
 
     void setFill(std::optional<QColor> fill);
 
@@ -19,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ShapeKind m_kind;
+    LayoutTable::ShapeKind m_kind;
     std::optional<QColor> m_fill;
     int m_borderStyle;
     int m_borderWidth;

@@ -52,9 +52,10 @@ QString menuTitleOf(const QString &form)
     for (const auto &[button, opened] : buttonForms) {
         if (form != QLatin1String(opened))
             continue;
-        const auto row = std::find_if(
-            layoutTable.controls.cbegin(), layoutTable.controls.cend(),
-            [button = button](const ControlRow &row) { return qstrcmp(row.name, button) == 0; });
+        const auto row = std::find_if(layoutTable.controls.cbegin(), layoutTable.controls.cend(),
+                                      [button = button](const LayoutTable::ControlRow &row) {
+                                          return qstrcmp(row.name, button) == 0;
+                                      });
         // "8.  โปรแกรมคำนวณเกรด": the number, its point and the blanks go.
         return QString::fromUtf8(row->caption).section(u'.', 1).trimmed();
     }

@@ -48,7 +48,7 @@ public:
         return window ? FormInspection(*window).tableControl(name) : nullptr;
     }
 
-    bool applyRow(const ControlRow &row) override
+    bool applyRow(const LayoutTable::ControlRow &row) override
     {
         Form *window = openWindow();
         return window && FormInspection(*window).applyRow(row);

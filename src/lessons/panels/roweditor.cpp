@@ -18,6 +18,8 @@
 #include <limits>
 #include <utility>
 
+using namespace LayoutTable;
+
 namespace {
 
 // Sizes past this are no control a window shows: 10,000 pixels. A place

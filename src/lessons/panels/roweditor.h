@@ -87,7 +87,7 @@ private:
     void typed(EditedField field, const QString &text);
     void take(EditedField field, const QString &typed);
     void pickColour(EditedField field);
-    void showColour(QPushButton *button, const std::optional<Colour> &colour);
+    void showColour(QPushButton *button, const std::optional<LayoutTable::Colour> &colour);
     void showFields();
     const Editor *editorOf(EditedField field) const;
 

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+using namespace LayoutTable;
+
 std::optional<QPalette::ColorRole> systemColourRole(Colour colour)
 {
     switch (colour) {

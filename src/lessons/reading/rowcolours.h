@@ -12,19 +12,19 @@
 // a direct colour, its bytes 0x00BBGGRR; 0x800000nn is the system colour nn,
 // which Qt keeps in the palette under a role of its own.
 
-constexpr bool isSystemColour(Colour colour)
+constexpr bool isSystemColour(LayoutTable::Colour colour)
 {
     return colour >= 0x80000000u;
 }
 
 // The palette role of a system colour the layouts use, or nullopt for a
 // direct colour or any other system colour.
-std::optional<QPalette::ColorRole> systemColourRole(Colour colour);
+std::optional<QPalette::ColorRole> systemColourRole(LayoutTable::Colour colour);
 
 // The colour drawn for the value: a direct colour's bytes, or the
 // application palette's colour of a system colour's role; an invalid colour
 // for a system colour the layouts do not use.
-QColor drawnColour(Colour colour);
+QColor drawnColour(LayoutTable::Colour colour);
 
 // A colour's swatch, size pixels square: a square of it in a thin frame.
 QIcon swatch(const QColor &colour, int size);

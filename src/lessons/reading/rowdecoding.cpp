@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+using namespace LayoutTable;
+
 namespace {
 
 // A field's value as its initialiser writes it: a braced list of elements,

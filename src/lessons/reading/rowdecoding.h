@@ -19,8 +19,8 @@ struct DecodedOther
     QString picture;
     QString parent;
     QStringList items;
-    ShapeKind shape = ShapeKind::Rectangle;
-    int borderStyle = SolidLine;
+    LayoutTable::ShapeKind shape = LayoutTable::ShapeKind::Rectangle;
+    int borderStyle = LayoutTable::SolidLine;
     int borderWidth = 1;
     QString accessibleName;
     QString buddy;
@@ -31,16 +31,16 @@ struct DecodedOther
 struct DecodedRow
 {
     QString name;
-    Kind kind = Kind::Label;
+    LayoutTable::Kind kind = LayoutTable::Kind::Label;
     QString caption;
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
-    Font font;
-    Colours colours;
+    LayoutTable::Font font;
+    LayoutTable::Colours colours;
     DecodedOther other;
-    int tab = NoTab;
+    int tab = LayoutTable::NoTab;
 
     friend bool operator==(const DecodedRow &, const DecodedRow &) = default;
 };

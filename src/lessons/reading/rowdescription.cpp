@@ -3,6 +3,8 @@
 #include "rowcolours.h"
 #include "rowwriting.h"
 
+using namespace LayoutTable;
+
 namespace {
 
 // "2280 ทวิป ÷ 15 = 152 พิกเซล", or ≈ where the pixels are rounded.

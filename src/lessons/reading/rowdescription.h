@@ -17,7 +17,7 @@ struct RowField
 };
 
 // The Thai name of a kind of control.
-QString thaiKindName(Kind kind);
+QString thaiKindName(LayoutTable::Kind kind);
 
 // The row's fields by name, in the table's order: places and sizes in twips
 // and in the pixels they make, the font in points, each colour with its

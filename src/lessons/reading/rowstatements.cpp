@@ -7,6 +7,8 @@
 #include <QMetaEnum>
 #include <QTextDocument>
 
+using namespace LayoutTable;
+
 namespace {
 
 QString roleName(QPalette::ColorRole role)

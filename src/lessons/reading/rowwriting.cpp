@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+using namespace LayoutTable;
+
 namespace {
 
 QString kindName(Kind kind)

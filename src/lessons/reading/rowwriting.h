@@ -33,7 +33,7 @@ public:
     ControlRowData(const ControlRowData &) = delete;
     ControlRowData &operator=(const ControlRowData &) = delete;
 
-    const ControlRow &row() const { return m_row; }
+    const LayoutTable::ControlRow &row() const { return m_row; }
 
 private:
     QByteArray m_name;
@@ -42,5 +42,5 @@ private:
     QByteArray m_parent;
     QByteArray m_accessibleName;
     QByteArray m_buddy;
-    ControlRow m_row;
+    LayoutTable::ControlRow m_row;
 };

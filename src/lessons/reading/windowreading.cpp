@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+using namespace LayoutTable;
+
 namespace {
 
 // A text's code, token by token, with the line each token stands on and

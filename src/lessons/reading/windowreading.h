@@ -67,7 +67,7 @@ struct TextSpan
 struct TableRow
 {
     QString control;
-    Kind kind = Kind::Label;
+    LayoutTable::Kind kind = LayoutTable::Kind::Label;
     QString caption;    // the caption or text, its literal's escapes undone
     QStringList fields; // each field as the source writes it, blanks between tokens made one
     LineRange lines;
