@@ -4,11 +4,11 @@
 # window; the platform (platform/) includes no window and no shell file.
 # The interface (interface/), headers that the platform, the lessons and
 # the shell share, includes none of them: the platform and the windows see
-# of it only the layout table's types and what a handler's run records, the
-# rest being the lessons' with the program that loads them. The lessons
-# (lessons/), a library the program loads, include no window, no shell file
-# and nothing of the platform; the shell includes nothing of the lessons but
-# the interface, as it links nothing of them.
+# of it only the layout table's types and rules and what a handler's run
+# records, the rest being the lessons' with the program that loads them.
+# The lessons (lessons/), a library the program loads, include no window, no
+# shell file and nothing of the platform; the shell includes nothing of the
+# lessons but the interface, as it links nothing of them.
 #
 # The include directories of the three targets keep most such includes from
 # compiling, but not one written with a relative path or one between two
@@ -101,7 +101,7 @@ function(check file forbidden allowed why)
 endfunction()
 
 # Of the interface, the platform's part.
-set(platform_interface "layout.h;handlerrun.h")
+set(platform_interface "layout.h;layoutrules.h;handlerrun.h")
 foreach(file IN LISTS window_files)
     # A window's own source and header share its base name.
     get_filename_component(base "${file}" NAME_WE)

@@ -5,6 +5,8 @@
 #include "fittinglabel.h"
 #include "form.h"
 #include "formregistry.h"
+#include "inspection.h"
+#include "layoutrules.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -95,6 +97,8 @@ private slots:
     void init();
     void cleanup();
 
+    void kindsBuildTheirQtClass_data();
+    void kindsBuildTheirQtClass();
     void placesInPixels_data();
     void placesInPixels();
     void windowTakesStoredOrSystemPlace();
@@ -135,6 +139,37 @@ void TestFormBuilder::init()
 void TestFormBuilder::cleanup()
 {
     delete m_form;
+}
+
+void TestFormBuilder::kindsBuildTheirQtClass_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind = 0; kind < LayoutTable::KindCount; ++kind)
+        QTest::newRow(LayoutTable::rulesOf(Kind(kind)).name) << kind;
+}
+
+// Each control is of the Qt class that the layout's rules, and so the
+// lessons, name for its row, or of the platform's own class made straight
+// from it, and takes the focus as they say.
+void TestFormBuilder::kindsBuildTheirQtClass()
+{
+    QFETCH(int, kind);
+    int built = 0;
+    for (const LayoutTable::ControlRow &row : fixtureTable().controls) {
+        if (row.kind != Kind(kind))
+            continue;
+        ++built;
+        QObject *control = FormInspection(*m_form).tableControl(row.name);
+        const QMetaObject *made = control->metaObject();
+        const QByteArray qtClass =
+            LayoutTable::qtClassOf(row.kind, row.other.options, row.other.picture);
+        QVERIFY2(made->className() == qtClass || made->superClass()->className() == qtClass,
+                 row.name);
+        auto *widget = qobject_cast<QWidget *>(control);
+        QCOMPARE(widget && widget->focusPolicy() != Qt::NoFocus,
+                 LayoutTable::rulesOf(row.kind).takesFocus);
+    }
+    QVERIFY2(built > 0, "the fixture has no control of the kind");
 }
 
 void TestFormBuilder::placesInPixels_data()

@@ -37,9 +37,15 @@ int captionRoom(const QWidget *control, const ControlRow &row)
     case Kind::OptionButton:
         return control->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-    default:
-        return 0;
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::Frame:
+    case Kind::Shape:
+    case Kind::Timer:
+        break;
     }
+    return 0;
 }
 
 // The caption's width as it is drawn: shaped whole, so that the blanks and

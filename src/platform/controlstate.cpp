@@ -28,9 +28,13 @@ QString textOf(const BuiltControl &control)
         return static_cast<const QAbstractButton *>(control.object)->text();
     case Kind::ComboBox:
         return static_cast<const QComboBox *>(control.object)->currentText();
-    default:
-        return {};
+    case Kind::ListBox:
+    case Kind::Frame:
+    case Kind::Shape:
+    case Kind::Timer:
+        break;
     }
+    return {};
 }
 
 // The tables' fonts are set in pixels at 96 dots per inch, where a point

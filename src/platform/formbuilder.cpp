@@ -3,6 +3,7 @@
 #include "captionfit.h"
 #include "failure.h"
 #include "fittinglabel.h"
+#include "layoutrules.h"
 #include "picturebutton.h"
 #include "shapewidget.h"
 #include "undolimit.h"
@@ -39,23 +40,11 @@ QString text(const char *utf8)
 
 QColor colourFor(Colour colour)
 {
-    if (colour < 0x80000000u)
-        return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    const QPalette palette = QApplication::palette();
-    // Only the system colours the layout tables name; any other is a
-    // mistake in a table, not a colour to guess at.
-    switch (colour & 0xFF) {
-    case 0x05: // window background
-        return palette.color(QPalette::Base);
-    case 0x0D: // selection highlight
-        return palette.color(QPalette::Highlight);
-    case 0x14: // light three-dimensional edge
-        return palette.color(QPalette::Light);
-    case 0x18: // tool-tip background
-        return palette.color(QPalette::ToolTipBase);
-    }
-    throw Failure(Failure::Cause::Toolkit,
-                  QStringLiteral("ไม่รู้จักสีของระบบ %1").arg(colour, 8, 16, QChar(u'0')));
+    const QColor drawn = drawnColour(colour);
+    if (!drawn.isValid())
+        throw Failure(Failure::Cause::Toolkit,
+                      QStringLiteral("ไม่รู้จักสีของระบบ %1").arg(colour, 8, 16, QChar(u'0')));
+    return drawn;
 }
 
 QPixmap picture(const char *path)
@@ -107,25 +96,22 @@ void applyColours(QWidget *widget, const ControlRow &row)
                             colours.background ? colourFor(*colours.background) : face);
         }
         break;
-    case Kind::TextBox:
-    case Kind::ComboBox:
-    case Kind::ListBox:
-        if (colours.background)
-            paintBackground(widget, QPalette::Base, colourFor(*colours.background));
-        break;
-    case Kind::CommandButton:
-        if (colours.background)
-            paintBackground(widget, QPalette::Button, colourFor(*colours.background));
-        break;
     case Kind::Shape:
         // The background colour is the shape's fill, painted inside its
         // outline only; filling the whole widget would square off the
         // corners of a rounded rectangle.
         static_cast<ShapeWidget *>(widget)->setFill(shapeFill(row));
         break;
-    default:
+    case Kind::CommandButton:
+    case Kind::TextBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::Frame:
+    case Kind::Timer:
         if (colours.background)
-            paintBackground(widget, QPalette::Window, colourFor(*colours.background));
+            paintBackground(widget, rulesOf(row.kind).background, colourFor(*colours.background));
         break;
     }
     if (colours.text) {
@@ -135,18 +121,6 @@ void applyColours(QWidget *widget, const ControlRow &row)
         palette.setColor(QPalette::ButtonText, colourFor(*colours.text));
         widget->setPalette(palette);
     }
-}
-
-// Sizes in points are taken at 96 dots per inch, the resolution at which
-// 15 twips make a pixel, so that text keeps its designed size in the layout.
-QFont fontFor(const QFont &windowFont, const Font &font)
-{
-    QFont result = windowFont;
-    if (font.points > 0)
-        result.setPixelSize(qRound(font.points * 96 / 72));
-    result.setBold(font.style & Bold);
-    result.setItalic(font.style & Italic);
-    return result;
 }
 
 QWidget *commandButton(const ControlRow &row, QWidget *parent)
@@ -326,21 +300,6 @@ QTimer *timer(const ControlRow &row, QWidget *window)
     return timer;
 }
 
-bool takesFocus(Kind kind)
-{
-    switch (kind) {
-    case Kind::CommandButton:
-    case Kind::TextBox:
-    case Kind::CheckBox:
-    case Kind::OptionButton:
-    case Kind::ComboBox:
-    case Kind::ListBox:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A frame comes before the controls inside it in the table.
 QWidget *containerFor(const ControlRow &row, const BuiltForm &built, QWidget *window)
 {
@@ -400,7 +359,7 @@ void shapeControl(QWidget *widget, const ControlRow &row, QWidget *window, bool 
     const bool ownFont = row.font.points > 0 || row.font.style != Plain || row.other.parent;
     if (builtBefore && !ownFont)
         widget->setFont(QFont());
-    QFont font = ownFont ? fontFor(window->font(), row.font) : widget->font();
+    QFont font = ownFont ? fontOf(window->font(), row.font) : widget->font();
     const CaptionFit fit = fitCaption(widget, row, font);
     if (row.kind == Kind::Label && (fit.wraps || builtBefore))
         static_cast<QLabel *>(widget)->setWordWrap(fit.wraps);
@@ -470,7 +429,7 @@ BuiltForm buildForm(QWidget *window, const Layout &layout)
         limitLength(widget, row);
         setContent(widget, row);
         shapeControl(widget, row, window, false);
-        if (!takesFocus(row.kind))
+        if (!rulesOf(row.kind).takesFocus)
             widget->setFocusPolicy(Qt::NoFocus);
         else if (row.tab != NoTab)
             focusable.push_back({row.tab, widget});
@@ -546,7 +505,7 @@ void orderFocus(const BuiltControls &controls, const std::vector<int> &tabs)
 {
     std::vector<FocusableControl> focusable;
     for (std::size_t i = 0; i < controls.size() && i < tabs.size(); ++i)
-        if (takesFocus(controls[i].kind) && tabs[i] != NoTab)
+        if (rulesOf(controls[i].kind).takesFocus && tabs[i] != NoTab)
             focusable.push_back({tabs[i], static_cast<QWidget *>(controls[i].object)});
     setFocusOrder(std::move(focusable), false);
 }

@@ -5,6 +5,7 @@
 //
 //   write-handbuilt OUTPUT.cpp
 
+#include "layoutrules.h"
 #include "lessonsource.h"
 #include "rowstatements.h"
 #include "samples.h"
@@ -22,13 +23,6 @@ namespace {
     std::exit(1);
 }
 
-QString quoted(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    return u'"' + escaped + u'"';
-}
-
 QString windowClass(const QString &form)
 {
     QString name = form;
@@ -44,7 +38,8 @@ QString windowFromStatements(const QString &form)
     QString text = QStringLiteral("class %1 : public QWidget\n{\npublic:\n    %1()\n    {\n")
                        .arg(windowClass(form));
     text += QStringLiteral("        setObjectName(%1);\n        setWindowTitle(%2);\n")
-                .arg(quoted(form), quoted(source.reading.windowTitle));
+                .arg(LayoutTable::stringLiteral(form),
+                     LayoutTable::stringLiteral(source.reading.windowTitle));
     for (const TableRow &row : source.reading.rows) {
         const std::optional<DecodedRow> decoded = decodeRow(row);
         if (!decoded)
@@ -77,7 +72,7 @@ int main(int argc, char *argv[])
         QStringLiteral("} // namespace\n\nQWidget *buildFromStatements(const QString &form)\n{\n");
     for (const QString &form : forms)
         text += QStringLiteral("    if (form == u%1)\n        return new %2;\n")
-                    .arg(quoted(form), windowClass(form));
+                    .arg(LayoutTable::stringLiteral(form), windowClass(form));
     text += QStringLiteral("    return nullptr;\n}\n");
 
     QFile out(QString::fromLocal8Bit(argv[1]));

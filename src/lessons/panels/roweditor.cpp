@@ -1,7 +1,8 @@
 #include "roweditor.h"
 
-#include "rowcolours.h"
+#include "layoutrules.h"
 #include "rowdescription.h"
+#include "swatch.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -79,11 +80,6 @@ QString placeOutOfRange(const QString &what, qint64 number)
         .arg(LargestSize);
 }
 
-Colour layoutColour(const QColor &colour)
-{
-    return Colour(colour.red()) | Colour(colour.green()) << 8 | Colour(colour.blue()) << 16;
-}
-
 // Whether no pixel of the control, placed as its window is built, falls
 // inside what its place counts from.
 bool outside(const DecodedRow &row, QSize room)
@@ -104,9 +100,14 @@ bool showsLines(const DecodedRow &row)
         return true;
     case Kind::TextBox:
         return row.other.options & MultiLine;
-    default:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::Frame:
+    case Kind::Shape:
+    case Kind::Timer:
         return false;
     }
+    return false;
 }
 
 // What is wrong with the caption: a line break where the control cannot
@@ -127,12 +128,6 @@ bool placed(EditedField field)
            field == EditedField::Height;
 }
 
-bool takesFocus(Kind kind)
-{
-    return kind == Kind::CommandButton || kind == Kind::TextBox || kind == Kind::CheckBox ||
-           kind == Kind::OptionButton || kind == Kind::ComboBox || kind == Kind::ListBox;
-}
-
 // Whether the field means anything for the row's kind of control.
 bool applies(EditedField field, const DecodedRow &row)
 {
@@ -140,7 +135,7 @@ bool applies(EditedField field, const DecodedRow &row)
     const bool shows = kind != Kind::Timer;
     switch (field) {
     case EditedField::Caption:
-        return shows && kind != Kind::ListBox && kind != Kind::Shape;
+        return rulesOf(kind).hasCaption;
     case EditedField::Left:
     case EditedField::Top:
     case EditedField::Width:
@@ -162,7 +157,7 @@ bool applies(EditedField field, const DecodedRow &row)
     case EditedField::Interval:
         return kind == Kind::Timer;
     case EditedField::Tab:
-        return takesFocus(kind);
+        return rulesOf(kind).takesFocus;
     case EditedField::Items:
         return kind == Kind::ComboBox || kind == Kind::ListBox;
     }
@@ -242,7 +237,7 @@ FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSi
         if (!colour.isValid())
             return fail(QStringLiteral("เลือกสีจากปุ่ม"));
         (field == EditedField::TextColour ? row.colours.text : row.colours.background) =
-            layoutColour(colour);
+            tableColour(colour);
         break;
     }
     case EditedField::MaxLength:

@@ -1,11 +1,11 @@
 #include "rowpanel.h"
 
 #include "lessonfonts.h"
-#include "rowcolours.h"
 #include "rowdescription.h"
 #include "roweditor.h"
 #include "rowstatements.h"
 #include "rowwriting.h"
+#include "swatch.h"
 
 #include <QApplication>
 #include <QHeaderView>

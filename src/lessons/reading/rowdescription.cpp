@@ -1,7 +1,6 @@
 #include "rowdescription.h"
 
-#include "rowcolours.h"
-#include "rowwriting.h"
+#include "layoutrules.h"
 
 using namespace LayoutTable;
 
@@ -60,7 +59,7 @@ QString fontText(const Font &font)
     if (font.points > 0)
         parts << QStringLiteral("%1 พอยต์ (%2 พิกเซลที่ 96 dpi)")
                      .arg(QString::number(font.points))
-                     .arg(qRound(font.points * 96 / 72));
+                     .arg(pixelSize(font.points));
     else
         parts << QStringLiteral("ขนาดตามฟอนต์ของหน้าต่าง");
     if (font.style & Bold)
@@ -101,38 +100,11 @@ QString optionsText(unsigned options)
     return said.join(u'\n');
 }
 
-bool takesFocus(Kind kind)
-{
-    return kind != Kind::Label && kind != Kind::Frame && kind != Kind::Shape && kind != Kind::Timer;
-}
-
 } // namespace
 
 QString thaiKindName(Kind kind)
 {
-    switch (kind) {
-    case Kind::CommandButton:
-        return QStringLiteral("ปุ่ม");
-    case Kind::Label:
-        return QStringLiteral("ป้าย");
-    case Kind::TextBox:
-        return QStringLiteral("กล่องข้อความ");
-    case Kind::CheckBox:
-        return QStringLiteral("กล่องกาเครื่องหมาย");
-    case Kind::OptionButton:
-        return QStringLiteral("ปุ่มตัวเลือก");
-    case Kind::ComboBox:
-        return QStringLiteral("กล่องคอมโบ");
-    case Kind::ListBox:
-        return QStringLiteral("กล่องรายการ");
-    case Kind::Frame:
-        return QStringLiteral("กรอบ");
-    case Kind::Shape:
-        return QStringLiteral("รูปทรง");
-    case Kind::Timer:
-        return QStringLiteral("ตัวจับเวลา");
-    }
-    return {};
+    return QString::fromUtf8(rulesOf(kind).thaiName);
 }
 
 QList<RowField> describeRow(const DecodedRow &row)
@@ -141,7 +113,7 @@ QList<RowField> describeRow(const DecodedRow &row)
     QList<RowField> fields = {{QStringLiteral("ชื่อ"), row.name, {}},
                               {QStringLiteral("ชนิด"), thaiKindName(row.kind), {}}};
     const bool shown = row.kind != Kind::Timer;
-    const bool hasCaption = row.kind != Kind::Shape && row.kind != Kind::ListBox && shown;
+    const bool hasCaption = rulesOf(row.kind).hasCaption;
     if (hasCaption)
         fields.append({QStringLiteral("ข้อความ"),
                        // As the table writes it: a line break as \n, on the
@@ -205,10 +177,10 @@ QList<RowField> describeRow(const DecodedRow &row)
              {}});
     if (row.tab != NoTab)
         fields.append({QStringLiteral("ลำดับ Tab"),
-                       takesFocus(row.kind) ? QString::number(row.tab)
-                                            : QStringLiteral("%1 (%2ไม่รับโฟกัส Tab จึงข้ามไป)")
-                                                  .arg(row.tab)
-                                                  .arg(thaiKindName(row.kind)),
+                       rulesOf(row.kind).takesFocus ? QString::number(row.tab)
+                                                    : QStringLiteral("%1 (%2ไม่รับโฟกัส Tab จึงข้ามไป)")
+                                                          .arg(row.tab)
+                                                          .arg(thaiKindName(row.kind)),
                        {}});
     return fields;
 }

@@ -1,7 +1,6 @@
 #include "rowstatements.h"
 
-#include "rowcolours.h"
-#include "rowwriting.h"
+#include "layoutrules.h"
 
 #include <QFontMetrics>
 #include <QMetaEnum>
@@ -37,34 +36,13 @@ QString colourExpression(Colour colour, const QString &palette)
                 : QStringLiteral("QColor()");
 }
 
-// The Qt class the row's control is made of.
-QString qtClass(const DecodedRow &row)
+// The Qt class the row's control is made of, and for a shape the small
+// QWidget subclass that draws it.
+QString className(const DecodedRow &row)
 {
-    switch (row.kind) {
-    case Kind::CommandButton:
-        return row.other.picture.isEmpty() ? QStringLiteral("QPushButton")
-                                           : QStringLiteral("QToolButton");
-    case Kind::Label:
-        return QStringLiteral("QLabel");
-    case Kind::TextBox:
-        return row.other.options & MultiLine ? QStringLiteral("QPlainTextEdit")
-                                             : QStringLiteral("QLineEdit");
-    case Kind::CheckBox:
-        return QStringLiteral("QCheckBox");
-    case Kind::OptionButton:
-        return QStringLiteral("QRadioButton");
-    case Kind::ComboBox:
-        return QStringLiteral("QComboBox");
-    case Kind::ListBox:
-        return QStringLiteral("QListWidget");
-    case Kind::Frame:
-        return QStringLiteral("QGroupBox");
-    case Kind::Shape:
+    if (row.kind == Kind::Shape)
         return QStringLiteral("Shape");
-    case Kind::Timer:
-        return QStringLiteral("QTimer");
-    }
-    return {};
+    return QLatin1String(qtClassOf(row.kind, row.other.options, !row.other.picture.isEmpty()));
 }
 
 // Whether the class takes its caption as the first argument of its
@@ -81,26 +59,13 @@ bool captionInConstructor(const DecodedRow &row)
         return true;
     case Kind::TextBox:
         return !(row.other.options & MultiLine);
-    default:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::Shape:
+    case Kind::Timer:
         return false;
     }
-}
-
-// The font the control is given: the window's, at the row's size in pixels
-// at 96 dots per inch, in its style.
-int pixelSize(double points)
-{
-    return qRound(points * 96 / 72);
-}
-
-QFont rowFont(const DecodedRow &row, const QFont &windowFont)
-{
-    QFont font = windowFont;
-    if (row.font.points > 0)
-        font.setPixelSize(pixelSize(row.font.points));
-    font.setBold(row.font.style & Bold);
-    font.setItalic(row.font.style & Italic);
-    return font;
+    return false;
 }
 
 QString trueOrFalse(bool value)
@@ -187,7 +152,7 @@ void Statements::create()
                 .arg(m_row.other.borderWidth)
                 .arg(m_row.other.shape == ShapeKind::RoundedRectangle ? QStringLiteral("true")
                                                                       : QStringLiteral("false"));
-    add(QStringLiteral("auto *%1 = new %2(%3);").arg(m_name, qtClass(m_row), arguments));
+    add(QStringLiteral("auto *%1 = new %2(%3);").arg(m_name, className(m_row), arguments));
 }
 
 // Filled inside its outline, in the window's palette where the row gives a
@@ -240,7 +205,8 @@ void Statements::kindOwn()
                  : QStringLiteral("setAlignment(Qt::AlignLeft | Qt::AlignTop)"));
         if (other.options & SingleBorder)
             call(QStringLiteral("setFrameStyle(QFrame::Panel | QFrame::Sunken)"));
-        if (pixels(m_row.height) >= 2 * QFontMetrics(rowFont(m_row, m_windowFont)).lineSpacing())
+        if (pixels(m_row.height) >=
+            2 * QFontMetrics(fontOf(m_windowFont, m_row.font)).lineSpacing())
             call(QStringLiteral("setWordWrap(true)"));
         break;
     case Kind::TextBox:
@@ -281,7 +247,11 @@ void Statements::kindOwn()
         if (!other.items.isEmpty())
             add(m_name + QStringLiteral("->addItems({") + itemList() + QStringLiteral("});"));
         break;
-    default:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::Frame:
+    case Kind::Shape:
+    case Kind::Timer:
         break;
     }
 }
@@ -318,26 +288,12 @@ void Statements::font()
 // button face unless the row gives a colour, unless it is see-through.
 void Statements::colours()
 {
-    const Colours &colours = m_row.colours;
-    QPalette::ColorRole background = QPalette::Window;
-    QPalette::ColorRole text = QPalette::WindowText;
-    switch (m_row.kind) {
-    case Kind::TextBox:
-    case Kind::ComboBox:
-    case Kind::ListBox:
-        background = QPalette::Base;
-        text = QPalette::Text;
-        break;
-    case Kind::CommandButton:
-        background = QPalette::Button;
-        text = QPalette::ButtonText;
-        break;
-    case Kind::Shape:
-        // Its fill is its own; it has no text.
+    // A shape's fill is its own; it has no text.
+    if (m_row.kind == Kind::Shape)
         return;
-    default:
-        break;
-    }
+    const Colours &colours = m_row.colours;
+    const QPalette::ColorRole background = rulesOf(m_row.kind).background;
+    const QPalette::ColorRole text = rulesOf(m_row.kind).text;
     const bool seeThrough =
         m_row.kind == Kind::Label && (m_row.other.options & TransparentBackground);
     const std::optional<Colour> fill = seeThrough ? std::nullopt : colours.background;

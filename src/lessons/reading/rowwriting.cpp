@@ -1,37 +1,12 @@
 #include "rowwriting.h"
 
+#include "layoutrules.h"
+
 #include <QLocale>
 
 using namespace LayoutTable;
 
 namespace {
-
-QString kindName(Kind kind)
-{
-    switch (kind) {
-    case Kind::CommandButton:
-        return QStringLiteral("CommandButton");
-    case Kind::Label:
-        return QStringLiteral("Label");
-    case Kind::TextBox:
-        return QStringLiteral("TextBox");
-    case Kind::CheckBox:
-        return QStringLiteral("CheckBox");
-    case Kind::OptionButton:
-        return QStringLiteral("OptionButton");
-    case Kind::ComboBox:
-        return QStringLiteral("ComboBox");
-    case Kind::ListBox:
-        return QStringLiteral("ListBox");
-    case Kind::Frame:
-        return QStringLiteral("Frame");
-    case Kind::Shape:
-        return QStringLiteral("Shape");
-    case Kind::Timer:
-        return QStringLiteral("Timer");
-    }
-    return QString::number(int(kind));
-}
 
 struct Flag
 {
@@ -157,29 +132,13 @@ QString other(const DecodedOther &other)
 
 } // namespace
 
-QString stringLiteral(const QString &text)
-{
-    QString literal = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'"')
-            literal += u'\\' + QString(c);
-        else if (c == u'\n')
-            literal += QStringLiteral("\\n");
-        else if (c == u'\t')
-            literal += QStringLiteral("\\t");
-        else
-            literal += c;
-    }
-    return literal + u'"';
-}
-
 QString writeField(const DecodedRow &row, int field)
 {
     switch (field) {
     case 0:
         return stringLiteral(row.name);
     case 1:
-        return QStringLiteral("Kind::") + kindName(row.kind);
+        return QStringLiteral("Kind::") + QLatin1String(rulesOf(row.kind).name);
     case 2:
         return stringLiteral(row.caption);
     case 3:

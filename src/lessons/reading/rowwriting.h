@@ -21,9 +21,6 @@ QString writeField(const DecodedRow &row, int field);
 // out.
 QStringList writeRow(const DecodedRow &row);
 
-// A C++ string literal that holds the text.
-QString stringLiteral(const QString &text);
-
 // The row as the program's windows take it: a ControlRow whose strings point
 // into the UTF-8 this object keeps, valid while it lives.
 class ControlRowData

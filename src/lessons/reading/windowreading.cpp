@@ -1,6 +1,7 @@
 #include "windowreading.h"
 
 #include "cpptokens.h"
+#include "layoutrules.h"
 
 #include <QHash>
 #include <QSet>
@@ -134,26 +135,6 @@ QString Code::text(int first, int last) const
         written += at(i);
     }
     return written;
-}
-
-std::optional<Kind> kindFromName(QStringView name)
-{
-    static const QHash<QString, Kind> kinds = {
-        {"CommandButton", Kind::CommandButton},
-        {"Label", Kind::Label},
-        {"TextBox", Kind::TextBox},
-        {"CheckBox", Kind::CheckBox},
-        {"OptionButton", Kind::OptionButton},
-        {"ComboBox", Kind::ComboBox},
-        {"ListBox", Kind::ListBox},
-        {"Frame", Kind::Frame},
-        {"Shape", Kind::Shape},
-        {"Timer", Kind::Timer},
-    };
-    const auto found = kinds.constFind(name.toString());
-    if (found == kinds.cend())
-        return std::nullopt;
-    return *found;
 }
 
 // Whether a call of the control's function only reads it. Qt names most
@@ -419,7 +400,7 @@ void Reader::readTable(int open)
 void Reader::readRow(int open)
 {
     const Code &c = m_cpp;
-    const std::optional<Kind> kind = kindFromName(c.at(open + 5));
+    const std::optional<Kind> kind = kindNamed(c.at(open + 5));
     if (!kind)
         return;
     TableRow row;

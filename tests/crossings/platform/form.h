@@ -2,3 +2,4 @@
 
 #include "layout.h"
 #include "lessonhost.h"
+#include "layoutrules.h"
