@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 "a row lies outside the .cpp");
         controls << row.control;
         if (const std::optional<DecodedRow> decoded = decodeRow(row))
-            require(decoded->name == row.control && decoded->caption == row.caption,
+            require(QString::fromUtf8(decoded->name) == row.control &&
+                        QString::fromUtf8(decoded->caption) == row.caption,
                     "a decoded row differs from its reading");
     }
     for (const SourcePlace &place : reading.places) {

@@ -3,6 +3,7 @@
 
 #include "lessonsource.h"
 #include "rowdecoding.h"
+#include "rowfields.h"
 #include "rowwriting.h"
 #include "tablerow.h"
 #include "testsupport.h"
@@ -13,42 +14,30 @@ using namespace LayoutTable;
 
 namespace {
 
-QString optionalText(const std::optional<Colour> &colour)
+// A row of the seven fields every row writes, the rest at their defaults.
+DecodedRow seven(const QString &name, Kind kind, const QString &caption, int left, int top,
+                 int width, int height)
 {
-    return colour ? u"0x"_s + QString::number(*colour, 16) : u"-"_s;
+    DecodedRow row;
+    row.setText(row.name, name);
+    row.kind = kind;
+    row.setText(row.caption, caption);
+    row.left = left;
+    row.top = top;
+    row.width = width;
+    row.height = height;
+    return row;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(DecodedRow)
 
-// What QCOMPARE prints of a row that differs.
+// What QCOMPARE prints of a row that differs: the row as the table writes
+// it.
 char *toString(const DecodedRow &row)
 {
-    const DecodedOther &o = row.other;
-    const QString text =
-        u"%1 kind %2 \"%3\" %4,%5 %6x%7 font %8/%9 colours %10/%11 tab %12 options %13 "
-        u"max %14 interval %15 picture %16 parent %17 items [%18] shape %19 border %20/%21 "
-        u"name %22 buddy %23"_s.arg(row.name)
-            .arg(int(row.kind))
-            .arg(row.caption)
-            .arg(row.left)
-            .arg(row.top)
-            .arg(row.width)
-            .arg(row.height)
-            .arg(row.font.points)
-            .arg(row.font.style)
-            .arg(optionalText(row.colours.background), optionalText(row.colours.text))
-            .arg(row.tab)
-            .arg(o.options)
-            .arg(o.maxLength)
-            .arg(o.interval)
-            .arg(o.picture, o.parent, o.items.join(u'|'))
-            .arg(int(o.shape))
-            .arg(o.borderStyle)
-            .arg(o.borderWidth)
-            .arg(o.accessibleName, o.buddy);
-    return qstrdup(text.toUtf8().constData());
+    return qstrdup((u'{' + writeRow(row).join(u", "_s) + u'}').toUtf8().constData());
 }
 
 class TestRowDecoding : public QObject
@@ -63,6 +52,9 @@ private slots:
     void writes_data();
     void writes();
     void writesEveryTableBack();
+    void eachField_data();
+    void eachField();
+    void rowKeepsItsOwnStrings();
 };
 
 void TestRowDecoding::decodes_data()
@@ -70,24 +62,11 @@ void TestRowDecoding::decodes_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<DecodedRow>("expected");
 
-    const DecodedRow label{.name = u"Label1"_s,
-                           .kind = Kind::Label,
-                           .caption = u"x"_s,
-                           .left = 1,
-                           .top = 2,
-                           .width = 3,
-                           .height = 4};
+    const DecodedRow label = seven(u"Label1"_s, Kind::Label, u"x"_s, 1, 2, 3, 4);
     QTest::newRow("the seven fields always written")
         << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4},)"_s << label;
 
-    DecodedRow box = label;
-    box.name = u"Text1"_s;
-    box.kind = Kind::TextBox;
-    box.caption = QString();
-    box.left = 3960;
-    box.top = 1440;
-    box.width = 1575;
-    box.height = 615;
+    DecodedRow box = seven(u"Text1"_s, Kind::TextBox, u""_s, 3960, 1440, 1575, 615);
     box.font = {14.25, Plain};
     box.other.maxLength = 3;
     box.tab = 1;
@@ -122,10 +101,10 @@ void TestRowDecoding::decodes_data()
         << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {0x00C0FFC0u}},)"_s << positional;
 
     DecodedRow framed = label;
-    framed.name = u"Label4"_s;
-    framed.caption = QString();
+    framed.setText(framed.name, u"Label4"_s);
+    framed.setText(framed.caption, QString());
     framed.other.options = SingleBorder | CentredText;
-    framed.other.parent = u"Frame1"_s;
+    framed.setText(framed.other.parent, u"Frame1"_s);
     framed.tab = 9;
     QTest::newRow("options and the enclosing frame")
         << uR"({"Label4", Kind::Label, "", 1, 2, 3, 4, {}, {}, {.options = SingleBorder | Option::CentredText, .parent = "Frame1"}, 9},)"_s
@@ -134,7 +113,7 @@ void TestRowDecoding::decodes_data()
     DecodedRow list = label;
     list.kind = Kind::ListBox;
     list.other.items = QStringList{u"จันทร์"_s, u"a, b"_s, u"}"_s};
-    list.other.accessibleName = u"วัน"_s;
+    list.setText(list.other.accessibleName, u"วัน"_s);
     QTest::newRow("items with commas and braces in them")
         << uR"({"Label1", Kind::ListBox, "x", 1, 2, 3, 4, {}, {}, {.items = {"จันทร์", "a, b", "}",}, .accessibleName = "วัน"}},)"_s
         << list;
@@ -148,8 +127,8 @@ void TestRowDecoding::decodes_data()
     DecodedRow picture = label;
     picture.kind = Kind::CommandButton;
     picture.other.options = MaskColour;
-    picture.other.picture = u":/pictures/piechart.png"_s;
-    picture.other.buddy = QString();
+    picture.setText(picture.other.picture, u":/pictures/piechart.png"_s);
+    picture.setText(picture.other.buddy, QString());
     QTest::newRow("a picture, a null pointer")
         << uR"({"Label1", Kind::CommandButton, "x", 1, 2, 3, 4, {}, {}, {.options = MaskColour, .picture = ":/pictures/piechart.png", .buddy = nullptr}},)"_s
         << picture;
@@ -167,7 +146,7 @@ void TestRowDecoding::decodes_data()
         << shape;
 
     DecodedRow tricky = label;
-    tricky.caption = uR"(a } b // "c" {\)"_s;
+    tricky.setText(tricky.caption, uR"(a } b // "c" {\)"_s);
     QTest::newRow("a caption with braces, quotes and slashes, in two literals")
         << uR"({"Label1", Kind::Label, "a } b // \"c\" " u"{\\", 1, 2, 3, 4},)"_s << tricky;
 
@@ -286,7 +265,7 @@ void TestRowDecoding::writes_data()
 
     DecodedRow label =
         readRow(uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.text = 0x000000FF}},)"_s);
-    label.caption = u"ชื่อ \"เล่น\" \\ ต่อ"_s;
+    label.setText(label.caption, u"ชื่อ \"เล่น\" \\ ต่อ"_s);
     label.font = {0, Bold | Italic};
     label.colours.background = 0x00C0FFC0;
     QTest::newRow("a caption to escape, a style without a size, both colours")
@@ -294,11 +273,11 @@ void TestRowDecoding::writes_data()
         << uR"({"Label1", Kind::Label, "ชื่อ \"เล่น\" \\ ต่อ", 1, 2, 3, 4, {.style = Bold | Italic}, {.background = 0x00C0FFC0, .text = 0x000000FF}},)"_s;
 
     DecodedRow sized = label;
-    sized.caption = u"x"_s;
+    sized.setText(sized.caption, u"x"_s);
     sized.font = {20.5, Italic};
     sized.colours = {};
     sized.other.options = TransparentBackground | CentredText;
-    sized.other.buddy = u"Text1"_s;
+    sized.setText(sized.other.buddy, u"Text1"_s);
     QTest::newRow("a size with a fraction, options in the layout's order, a buddy")
         << sized
         << uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {20.5, Italic}, {}, {.options = CentredText | TransparentBackground, .buddy = "Text1"}},)"_s;
@@ -348,6 +327,115 @@ void TestRowDecoding::writesEveryTableBack()
             QCOMPARE(readRow(written), *decoded);
         }
     }
+}
+
+// Each field of the table of a row's fields, read from a row that sets it
+// alone, decoded into its own member and written back as it was: one row a
+// field, which a field new to the table needs here too.
+void TestRowDecoding::eachField_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("value"); // the field's, as the table writes it
+
+    const QHash<QString, std::pair<QString, QString>> cases = {
+        {u"name"_s, {uR"({"Text1", Kind::Label, "x", 1, 2, 3, 4},)"_s, uR"("Text1")"_s}},
+        {u"kind"_s, {uR"({"Label1", Kind::ComboBox, "x", 1, 2, 3, 4},)"_s, u"Kind::ComboBox"_s}},
+        {u"caption"_s, {uR"({"Label1", Kind::Label, "a\tb", 1, 2, 3, 4},)"_s, uR"("a\tb")"_s}},
+        {u"left"_s, {uR"({"Label1", Kind::Label, "x", -15, 2, 3, 4},)"_s, u"-15"_s}},
+        {u"top"_s, {uR"({"Label1", Kind::Label, "x", 1, 4680, 3, 4},)"_s, u"4680"_s}},
+        {u"width"_s, {uR"({"Label1", Kind::Label, "x", 1, 2, 1575, 4},)"_s, u"1575"_s}},
+        {u"height"_s, {uR"({"Label1", Kind::Label, "x", 1, 2, 3, 615},)"_s, u"615"_s}},
+        {u"points"_s, {uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {9.75}},)"_s, u"9.75"_s}},
+        {u"style"_s,
+         {uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {.style = Italic}},)"_s, u"Italic"_s}},
+        {u"background"_s,
+         {uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.background = 0x8000000D}},)"_s,
+          u"0x8000000D"_s}},
+        {u"text"_s,
+         {uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {.text = 0x00FF8000}},)"_s,
+          u"0x00FF8000"_s}},
+        {u"options"_s,
+         {uR"({"Text1", Kind::TextBox, "", 1, 2, 3, 4, {}, {}, {.options = MultiLine | ReadOnly}},)"_s,
+          u"MultiLine | ReadOnly"_s}},
+        {u"maxLength"_s,
+         {uR"({"Text1", Kind::TextBox, "", 1, 2, 3, 4, {}, {}, {.maxLength = 12}},)"_s, u"12"_s}},
+        {u"interval"_s,
+         {uR"({"Timer1", Kind::Timer, "", 1, 2, 3, 4, {}, {}, {.interval = 500}},)"_s, u"500"_s}},
+        {u"picture"_s,
+         {uR"({"Command1", Kind::CommandButton, "", 1, 2, 3, 4, {}, {}, {.picture = ":/pictures/pencil.png"}},)"_s,
+          uR"(":/pictures/pencil.png")"_s}},
+        {u"parent"_s,
+         {uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.parent = "Frame1"}},)"_s,
+          uR"("Frame1")"_s}},
+        {u"items"_s,
+         {uR"({"List1", Kind::ListBox, "", 1, 2, 3, 4, {}, {}, {.items = {"ก", "ข"}}},)"_s,
+          uR"({"ก", "ข"})"_s}},
+        {u"shape"_s,
+         {uR"({"Shape1", Kind::Shape, "", 1, 2, 3, 4, {}, {}, {.shape = ShapeKind::RoundedRectangle}},)"_s,
+          u"ShapeKind::RoundedRectangle"_s}},
+        {u"borderStyle"_s,
+         {uR"({"Shape1", Kind::Shape, "", 1, 2, 3, 4, {}, {}, {.borderStyle = DashDotDotLine}},)"_s,
+          u"DashDotDotLine"_s}},
+        {u"borderWidth"_s,
+         {uR"({"Shape1", Kind::Shape, "", 1, 2, 3, 4, {}, {}, {.borderWidth = 3}},)"_s, u"3"_s}},
+        {u"accessibleName"_s,
+         {uR"({"Command1", Kind::CommandButton, "", 1, 2, 3, 4, {}, {}, {.accessibleName = "ชื่อ"}},)"_s,
+          uR"("ชื่อ")"_s}},
+        {u"buddy"_s,
+         {uR"({"Label1", Kind::Label, "x", 1, 2, 3, 4, {}, {}, {.buddy = "Text1"}},)"_s,
+          uR"("Text1")"_s}},
+        {u"tab"_s, {uR"({"Text1", Kind::TextBox, "", 1, 2, 3, 4, {}, {}, {}, 5},)"_s, u"5"_s}},
+    };
+    for (const RowField &field : rowFields()) {
+        const auto found = cases.constFind(QLatin1String(field.name));
+        QTest::newRow(field.name) << (found == cases.cend() ? QString() : found->first)
+                                  << (found == cases.cend() ? QString() : found->second);
+    }
+}
+
+void TestRowDecoding::eachField()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, value);
+    QVERIFY2(!row.isEmpty(), "a field of the table has no row here");
+    const auto field =
+        std::find_if(rowFields().cbegin(), rowFields().cend(), [](const RowField &field) {
+            return qstrcmp(field.name, QTest::currentDataTag()) == 0;
+        });
+    const DecodedRow decoded = readRow(row);
+    QCOMPARE(field->codec.write(decoded), value);
+    // Into its own member: every other field a row may leave out keeps its
+    // default.
+    for (const RowField &other : rowFields())
+        if (&other != &*field && other.codec.isDefault)
+            QVERIFY2(other.codec.isDefault(decoded), other.name);
+    QCOMPARE(writtenRow(decoded), row);
+}
+
+// A row's strings are its own: a copy keeps them once the row it was copied
+// from changes or is gone, and an empty one leaves out what the row may
+// leave out.
+void TestRowDecoding::rowKeepsItsOwnStrings()
+{
+    const QString written =
+        uR"({"Command1", Kind::CommandButton, "ตกลง", 1, 2, 3, 4, {}, {}, {.picture = ":/pictures/pencil.png", .parent = "Frame1", .accessibleName = "ส่ง", .buddy = "Text1"}},)"_s;
+    std::optional<DecodedRow> copy;
+    {
+        DecodedRow original = readRow(written);
+        copy = original;
+        original.setText(original.caption, u"ยกเลิก"_s);
+        original.setText(original.other.parent, u"Frame2"_s);
+        DecodedRow assigned;
+        assigned = original;
+        QCOMPARE(QString::fromUtf8(assigned.other.parent), u"Frame2");
+    }
+    QCOMPARE(QString::fromUtf8(copy->caption), u"ตกลง");
+    QCOMPARE(writtenRow(*copy), written);
+
+    copy->setText(copy->other.parent, u""_s);
+    QVERIFY(!copy->other.parent);
+    copy->setText(copy->caption, u""_s);
+    QVERIFY(copy->caption && !*copy->caption);
 }
 
 QTEST_GUILESS_MAIN(TestRowDecoding)

@@ -2,6 +2,7 @@
 // statements that build its control, each from a small row, and the panel
 // that shows them, as a learner and a screen reader find it.
 
+#include "rowdecoding.h"
 #include "rowdescription.h"
 #include "rowpanel.h"
 #include "rowstatements.h"
@@ -28,10 +29,10 @@ DecodedRow decoded(const QString &row)
 }
 
 // "name: value", and the swatch's colour after a # where there is one.
-QStringList fieldLines(const QList<RowField> &fields)
+QStringList fieldLines(const QList<DescribedField> &fields)
 {
     QStringList lines;
-    for (const RowField &field : fields)
+    for (const DescribedField &field : fields)
         lines << field.name + u": "_s + field.value +
                      (field.swatch.isValid() ? u" "_s + field.swatch.name() : QString());
     return lines;
@@ -192,6 +193,15 @@ void TestRowPanel::statements_data()
                        u"Timer1->setObjectName(\"Timer1\");"_s,
                        u"Timer1->setTimerType(Qt::PreciseTimer);"_s, u"Timer1->setInterval(700);"_s,
                        u"Timer1->start();"_s};
+
+    QTest::newRow("a name for screen readers, the box a label prompts for")
+        << uR"({"Label1", Kind::Label, "ชื่อ", 0, 0, 600, 300, {}, {}, {.options = TransparentBackground, .accessibleName = "ชื่อเล่น", .buddy = "Text1"}},)"_s
+        << QStringList{u"auto *Label1 = new QLabel(\"ชื่อ\", this);"_s,
+                       u"Label1->setObjectName(\"Label1\");"_s,
+                       u"Label1->setGeometry(0, 0, 40, 20);"_s,
+                       u"Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);"_s,
+                       u"Label1->setAccessibleName(\"ชื่อเล่น\");"_s,
+                       u"Label1->setBuddy(Text1);"_s};
 }
 
 void TestRowPanel::statements()

@@ -185,6 +185,14 @@ inline QFont fontOf(const QFont &windowFont, const Font &font)
     return result;
 }
 
+// Whether the control is given a font of its own rather than taking its
+// window's: a size or a style of its own, or a frame around it, whose
+// caption's font is not its controls'.
+inline bool hasOwnFont(const ControlRow &row)
+{
+    return row.font.points > 0 || row.font.style != Plain || row.other.parent;
+}
+
 // A C++ string literal that holds the text, as a table writes a caption.
 inline QString stringLiteral(QStringView text)
 {

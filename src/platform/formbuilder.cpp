@@ -356,7 +356,7 @@ void shapeControl(QWidget *widget, const ControlRow &row, QWidget *window, bool 
     // A control without a font of its own inherits the window's, except
     // inside a frame, whose caption font is not its children's; setting
     // the window's font on every control would cost a font resolution each.
-    const bool ownFont = row.font.points > 0 || row.font.style != Plain || row.other.parent;
+    const bool ownFont = hasOwnFont(row);
     if (builtBefore && !ownFont)
         widget->setFont(QFont());
     QFont font = ownFont ? fontOf(window->font(), row.font) : widget->font();

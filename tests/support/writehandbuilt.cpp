@@ -7,6 +7,7 @@
 
 #include "layoutrules.h"
 #include "lessonsource.h"
+#include "rowdecoding.h"
 #include "rowstatements.h"
 #include "samples.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rowdecoding.h"
+#include "rowfields.h"
 
 #include <QSize>
 #include <QTimer>
@@ -11,45 +11,13 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-
-// One field of a row as the editor changes it.
-enum class EditedField
-{
-    Caption,
-    Left,
-    Top,
-    Width,
-    Height,
-    FontSize,
-    Bold,
-    Italic,
-    TextColour,
-    BackgroundColour,
-    MaxLength,
-    Interval,
-    Tab,
-    Items,
-};
-
-// The row with the field set from what was typed into it, or the Thai
-// message that says what is wrong with it. `room` is the size in twips of
-// what the control's place counts from, the window's client area or its
-// frame; an empty size checks no place.
-struct FieldEdit
-{
-    std::optional<DecodedRow> row;
-    QString problem;
-};
-FieldEdit editField(DecodedRow row, EditedField field, const QString &typed, QSize room,
-                    bool inFrame);
 
 // A form of the row's fields that a learner may change, those of the
 // control's kind only, each with the message of what was typed wrong beside
-// it. Every change that makes a row is passed on, what is typed once the
-// typing pauses or the field is left; a wrong one changes nothing.
+// it: the editors the table of a row's fields gives, in their order. Every
+// change that makes a row is passed on, what is typed once the typing
+// pauses or the field is left; a wrong one changes nothing.
 class RowEditor : public QWidget
 {
 public:
@@ -75,31 +43,28 @@ public:
 private:
     struct Editor
     {
-        EditedField field;
+        const FieldEditor *field;
         QWidget *widget;
         QLabel *problem;
+        QWidget *row; // the editor and its problem on the form
     };
 
-    QLineEdit *addLine(EditedField field, const QString &name);
-    QCheckBox *addCheck(EditedField field, const QString &name);
-    QPushButton *addColour(EditedField field, const QString &name);
-    QWidget *addRow(const QString &name, QWidget *editor, const std::optional<EditedField> &field);
-    void typed(EditedField field, const QString &text);
-    void take(EditedField field, const QString &typed);
-    void pickColour(EditedField field);
-    void showColour(QPushButton *button, const std::optional<LayoutTable::Colour> &colour);
+    void addEditor(const FieldEditor &field);
+    QWidget *makeWidget(const FieldEditor &field);
+    void typed(const FieldEditor *field, const QString &text);
+    void take(const FieldEditor *field, const QString &typed);
+    void pickColour(const Editor &editor);
+    void fill(const Editor &editor);
     void showFields();
-    const Editor *editorOf(EditedField field) const;
+    const Editor *editorOf(const FieldEditor *field) const;
 
     DecodedRow m_row;
-    QSize m_room;
-    bool m_inFrame = false;
+    FieldRoom m_room;
     bool m_filling = false;
     QTimer m_typing; // until the typing pauses
-    std::optional<EditedField> m_typedField;
+    const FieldEditor *m_typedField = nullptr;
     QString m_typedText;
-    QList<Editor> m_editors;
-    QList<QWidget *> m_rows; // each editor's row on the form, in m_editors' order
+    QList<Editor> m_editors; // in their places on the form
     QCheckBox *m_enabled;
     QCheckBox *m_visible;
     QPushButton *m_restore;

@@ -4,7 +4,6 @@
 #include "rowdescription.h"
 #include "roweditor.h"
 #include "rowstatements.h"
-#include "rowwriting.h"
 #include "swatch.h"
 
 #include <QApplication>
@@ -111,12 +110,13 @@ QSize RowPanel::roomOf(const DecodedRow &row) const
 {
     if (!m_reading)
         return {};
-    if (row.other.parent.isEmpty())
+    if (!row.other.parent)
         return {m_reading->windowWidth, m_reading->windowHeight};
-    if (const auto edited = m_edits.constFind(row.other.parent); edited != m_edits.cend())
+    const QString parent = QString::fromUtf8(row.other.parent);
+    if (const auto edited = m_edits.constFind(parent); edited != m_edits.cend())
         return {edited->width, edited->height};
     for (const TableRow &other : m_reading->rows)
-        if (other.control == row.other.parent)
+        if (other.control == parent)
             if (const std::optional<DecodedRow> frame = decodeRow(other))
                 return {frame->width, frame->height};
     return {};
@@ -150,7 +150,7 @@ void RowPanel::fillEditor()
         return;
     const DecodedRow shown = m_edits.value(m_row.control, *m_read);
     QWidget *control = sampleControl(false);
-    m_editor->setRow(shown, roomOf(shown), !shown.other.parent.isEmpty(),
+    m_editor->setRow(shown, roomOf(shown), shown.other.parent != nullptr,
                      control ? control->isEnabled() : true, control ? !control->isHidden() : true);
 }
 
@@ -159,14 +159,12 @@ void RowPanel::edit(const DecodedRow &row)
     if (!m_host || !m_read)
         return;
     sampleControl(true);
-    // The strings the row points into live through the call.
-    const ControlRowData data(row);
-    if (!m_host->sample(m_form).applyRow(data.row()))
+    if (!m_host->sample(m_form).applyRow(row))
         return;
     if (row == *m_read)
-        m_edits.remove(row.name);
+        m_edits.remove(m_row.control);
     else
-        m_edits.insert(row.name, row);
+        m_edits.insert(m_row.control, row);
     describe(row);
     if (rowEdited)
         rowEdited(m_row, row == *m_read ? std::nullopt : std::optional<DecodedRow>(row));
@@ -254,7 +252,7 @@ void RowPanel::describe(const DecodedRow &decoded)
     const int swatchSize = m_fields->fontMetrics().height() - 2;
     // A value of several lines goes on in entries of its own, so that none
     // is cut short at the panel's edge.
-    for (const RowField &field : describeRow(decoded)) {
+    for (const DescribedField &field : describeRow(decoded)) {
         const QStringList lines = field.value.split(u'\n');
         auto *item = new QTreeWidgetItem({field.name, lines.first()});
         if (field.swatch.isValid())

@@ -1,5 +1,6 @@
 #include "rowsource.h"
 
+#include "rowfields.h"
 #include "rowwriting.h"
 
 namespace {
@@ -24,8 +25,8 @@ int lineEnd(QStringView text, int line)
 
 } // namespace
 
-RowSource editedRowSource(QStringView cpp, const TableRow &row, const DecodedRow &read,
-                          const DecodedRow &edited)
+RowSource editedRowSource(QStringView cpp, const TableRow &row, const LayoutTable::ControlRow &read,
+                          const LayoutTable::ControlRow &edited)
 {
     const int first = lineStart(cpp, row.lines.first);
     const int last = lineEnd(cpp, row.lines.last);
@@ -45,7 +46,7 @@ RowSource editedRowSource(QStringView cpp, const TableRow &row, const DecodedRow
         source.changed.append({start, int(source.text.size())});
     };
     int lastChanged = -1;
-    for (int field = 0; field < RowFieldCount; ++field)
+    for (int field = 0; field < writtenFields().size(); ++field)
         if (writeField(read, field) != writeField(edited, field))
             lastChanged = field;
     const int written = int(row.fieldSpans.size());

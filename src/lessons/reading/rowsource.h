@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rowdecoding.h"
+#include "layout.h"
 #include "windowreading.h"
 
 #include <QList>
@@ -17,5 +17,5 @@ struct RowSource
 // between the row as read and as edited replaced by the edited text, and
 // everything else of the lines as the source writes it. A field the row
 // leaves out is written after its last one, with those before it.
-RowSource editedRowSource(QStringView cpp, const TableRow &row, const DecodedRow &read,
-                          const DecodedRow &edited);
+RowSource editedRowSource(QStringView cpp, const TableRow &row, const LayoutTable::ControlRow &read,
+                          const LayoutTable::ControlRow &edited);

@@ -1,6 +1,7 @@
 #include "rowstatements.h"
 
 #include "layoutrules.h"
+#include "rowfields.h"
 
 #include <QFontMetrics>
 #include <QMetaEnum>
@@ -38,20 +39,20 @@ QString colourExpression(Colour colour, const QString &palette)
 
 // The Qt class the row's control is made of, and for a shape the small
 // QWidget subclass that draws it.
-QString className(const DecodedRow &row)
+QString className(const ControlRow &row)
 {
     if (row.kind == Kind::Shape)
         return QStringLiteral("Shape");
-    return QLatin1String(qtClassOf(row.kind, row.other.options, !row.other.picture.isEmpty()));
+    return QLatin1String(qtClassOf(row.kind, row.other.options, row.other.picture));
 }
 
 // Whether the class takes its caption as the first argument of its
 // constructor.
-bool captionInConstructor(const DecodedRow &row)
+bool captionInConstructor(const ControlRow &row)
 {
     switch (row.kind) {
     case Kind::CommandButton:
-        return row.other.picture.isEmpty();
+        return !row.other.picture;
     case Kind::Label:
     case Kind::CheckBox:
     case Kind::OptionButton:
@@ -73,16 +74,14 @@ QString trueOrFalse(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-bool hasOwnFont(const DecodedRow &row)
-{
-    return row.font.points > 0 || row.font.style != Plain || !row.other.parent.isEmpty();
-}
-
 class Statements
 {
 public:
-    Statements(const DecodedRow &row, const QFont &windowFont)
-        : m_row(row), m_windowFont(windowFont), m_name(row.name)
+    Statements(const ControlRow &row, const QFont &windowFont)
+        : m_row(row), m_windowFont(windowFont), m_name(QString::fromUtf8(row.name)),
+          m_caption(QString::fromUtf8(row.caption)),
+          m_picture(QString::fromUtf8(row.other.picture)),
+          m_parent(QString::fromUtf8(row.other.parent))
     {}
 
     QStringList build();
@@ -99,15 +98,19 @@ private:
     void font();
     void colours();
 
-    const DecodedRow &m_row;
+    const ControlRow &m_row;
     const QFont &m_windowFont;
-    const QString &m_name;
+    // The row's strings; an empty one for none.
+    const QString m_name;
+    const QString m_caption;
+    const QString m_picture;
+    const QString m_parent;
     QStringList m_lines;
 };
 
 QStringList Statements::build()
 {
-    if (m_row.kind == Kind::CommandButton && !m_row.other.picture.isEmpty())
+    if (m_row.kind == Kind::CommandButton && !m_picture.isEmpty())
         picture();
     create();
     call(QStringLiteral("setObjectName(%1)").arg(stringLiteral(m_name)));
@@ -127,21 +130,19 @@ QStringList Statements::build()
     if (hasOwnFont(m_row))
         font();
     colours();
-    if (!m_row.other.accessibleName.isEmpty())
-        call(
-            QStringLiteral("setAccessibleName(%1)").arg(stringLiteral(m_row.other.accessibleName)));
-    if (!m_row.other.buddy.isEmpty())
-        call(QStringLiteral("setBuddy(%1)").arg(m_row.other.buddy));
+    for (const RowField &field : rowFields())
+        if (field.statement)
+            if (const QString statement = field.statement(m_row); !statement.isEmpty())
+                call(statement);
     return m_lines;
 }
 
 void Statements::create()
 {
-    const QString parent =
-        m_row.other.parent.isEmpty() ? QStringLiteral("this") : m_row.other.parent;
+    const QString parent = m_parent.isEmpty() ? QStringLiteral("this") : m_parent;
     QString arguments = parent;
-    if (captionInConstructor(m_row) && !m_row.caption.isEmpty())
-        arguments = stringLiteral(m_row.caption) + QStringLiteral(", ") + parent;
+    if (captionInConstructor(m_row) && !m_caption.isEmpty())
+        arguments = stringLiteral(m_caption) + QStringLiteral(", ") + parent;
     else if (m_row.kind == Kind::Shape)
         arguments =
             QStringLiteral("%1, %2, %3, %4, %5")
@@ -171,7 +172,7 @@ QString Statements::shapeFill() const
 void Statements::picture()
 {
     const QString pixmap = m_name + QStringLiteral("Picture");
-    add(QStringLiteral("QPixmap %1(%2);").arg(pixmap, stringLiteral(m_row.other.picture)));
+    add(QStringLiteral("QPixmap %1(%2);").arg(pixmap, stringLiteral(m_picture)));
     if (m_row.other.options & MaskColour)
         add(QStringLiteral("%1.setMask(%1.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0)));")
                 .arg(pixmap));
@@ -179,26 +180,26 @@ void Statements::picture()
 
 void Statements::kindOwn()
 {
-    const DecodedOther &other = m_row.other;
+    const Other &other = m_row.other;
     switch (m_row.kind) {
     case Kind::CommandButton:
-        if (other.picture.isEmpty()) {
+        if (!other.picture) {
             // Enter clicks no button of these windows.
             call(QStringLiteral("setAutoDefault(false)"));
             break;
         }
-        if (!m_row.caption.isEmpty())
-            call(QStringLiteral("setText(%1)").arg(stringLiteral(m_row.caption)));
+        if (!m_caption.isEmpty())
+            call(QStringLiteral("setText(%1)").arg(stringLiteral(m_caption)));
         call(QStringLiteral("setIcon(QIcon(%1Picture))").arg(m_name));
         call(QStringLiteral("setIconSize(%1Picture.size())").arg(m_name));
-        call(m_row.caption.isEmpty()
+        call(m_caption.isEmpty()
                  ? QStringLiteral("setToolButtonStyle(Qt::ToolButtonIconOnly)")
                  : QStringLiteral("setToolButtonStyle(Qt::ToolButtonTextUnderIcon)"));
         // A tool button takes no focus from Tab by default.
         call(QStringLiteral("setFocusPolicy(Qt::StrongFocus)"));
         break;
     case Kind::Label:
-        if (Qt::mightBeRichText(m_row.caption))
+        if (Qt::mightBeRichText(m_caption))
             call(QStringLiteral("setTextFormat(Qt::PlainText)"));
         call(other.options & CentredText
                  ? QStringLiteral("setAlignment(Qt::AlignHCenter | Qt::AlignTop)")
@@ -213,8 +214,8 @@ void Statements::kindOwn()
         if (other.options & MultiLine) {
             call(QStringLiteral("setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn)"));
             call(QStringLiteral("setTabChangesFocus(true)"));
-            if (!m_row.caption.isEmpty())
-                call(QStringLiteral("setPlainText(%1)").arg(stringLiteral(m_row.caption)));
+            if (!m_caption.isEmpty())
+                call(QStringLiteral("setPlainText(%1)").arg(stringLiteral(m_caption)));
             if (other.options & ReadOnly) {
                 call(QStringLiteral("setReadOnly(true)"));
                 call(QStringLiteral("setTextInteractionFlags(Qt::TextSelectableByMouse | "
@@ -240,8 +241,8 @@ void Statements::kindOwn()
             // No entry is chosen at first, as in the table.
             call(QStringLiteral("setCurrentIndex(-1)"));
         }
-        if ((other.options & Editable) && !m_row.caption.isEmpty())
-            call(QStringLiteral("setEditText(%1)").arg(stringLiteral(m_row.caption)));
+        if ((other.options & Editable) && !m_caption.isEmpty())
+            call(QStringLiteral("setEditText(%1)").arg(stringLiteral(m_caption)));
         break;
     case Kind::ListBox:
         if (!other.items.isEmpty())
@@ -275,7 +276,7 @@ void Statements::font()
     if (font.points > 0)
         add(QStringLiteral("%1.setPixelSize(%2);").arg(variable).arg(pixelSize(font.points)));
     // A style left unset would be the frame's, not the window's.
-    const bool inFrame = !m_row.other.parent.isEmpty();
+    const bool inFrame = !m_parent.isEmpty();
     if (inFrame || (font.style & Bold))
         add(QStringLiteral("%1.setBold(%2);").arg(variable, trueOrFalse(font.style & Bold)));
     if (inFrame || (font.style & Italic))
@@ -318,7 +319,7 @@ void Statements::colours()
 
 } // namespace
 
-QStringList qtStatements(const DecodedRow &row, const QFont &windowFont)
+QStringList qtStatements(const ControlRow &row, const QFont &windowFont)
 {
     return Statements(row, windowFont).build();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rowdecoding.h"
+#include "layout.h"
 
 #include <QFont>
 #include <QStringList>
@@ -15,4 +15,4 @@
 // outline, width, rounded)`, which a Qt window paints itself. A label wraps
 // its caption where its height has room for two lines of its font, the
 // window's font taken to be windowFont.
-QStringList qtStatements(const DecodedRow &row, const QFont &windowFont);
+QStringList qtStatements(const LayoutTable::ControlRow &row, const QFont &windowFont);
