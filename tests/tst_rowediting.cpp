@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -143,6 +144,7 @@ class TestRowEditing : public ProgramSuite
 
 private slots:
     void editsChangeTheSampleAndTheSource();
+    void panelTellsEachEdit();
     void colourAndCaption();
     void captionOfTwoLines();
     void onlyTheKindsFieldsAreShown();
@@ -204,6 +206,26 @@ void TestRowEditing::editsChangeTheSampleAndTheSource()
     QVERIFY(!trial.editor<QCheckBox>(u"ตัวหนา"_s)->isChecked());
     QCOMPARE(fields->findItems(u"กว้าง"_s, Qt::MatchExactly).first()->text(1),
              u"1575 ทวิป ÷ 15 = 105 พิกเซล");
+}
+
+// The row panel tells the lesson of the row as each edit leaves it, and of
+// its return to the table's row.
+void TestRowEditing::panelTellsEachEdit()
+{
+    Trial trial;
+    QVERIFY(trial.open(u"form8"_s, u"Text1"_s));
+    QSignalSpy told(trial.lesson->rowPanel(), &RowPanel::rowEdited);
+    trial.type(u"กว้าง (ทวิป)"_s, u"3000"_s);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().at(0).value<TableRow>().control, u"Text1");
+    const auto edited = told.last().at(1).value<std::optional<DecodedRow>>();
+    QVERIFY(edited);
+    QCOMPARE(edited->width, 3000);
+    QCOMPARE(edited->left, 3960);
+
+    QTest::mouseClick(trial.editor<QPushButton>(u"คืนค่าเดิม"_s), Qt::LeftButton);
+    QCOMPARE(told.count(), 2);
+    QVERIFY(!told.last().at(1).value<std::optional<DecodedRow>>());
 }
 
 void TestRowEditing::colourAndCaption()

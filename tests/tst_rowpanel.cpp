@@ -4,6 +4,7 @@
 
 #include "rowdecoding.h"
 #include "rowdescription.h"
+#include "roweditor.h"
 #include "rowpanel.h"
 #include "rowstatements.h"
 #include "tablerow.h"
@@ -11,9 +12,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -65,6 +69,7 @@ private slots:
     void statements();
     void panelShowsTheRow();
     void panelSaysWhatItCannotRead();
+    void editorTellsEachChange();
 };
 
 void TestRowPanel::described_data()
@@ -281,6 +286,55 @@ void TestRowPanel::panelSaysWhatItCannotRead()
     panel.showRow(tableRow(uR"({"Label1", Kind::Label, "x", left, 2, 3, 4},)"_s));
     QCOMPARE(panel.fields()->topLevelItem(0)->text(0), u"อ่านแถวของ Label1 ไม่ได้");
     QVERIFY(panel.findChild<QPlainTextEdit *>()->toPlainText().isEmpty());
+}
+
+// The form of a row's fields tells of each change a learner makes, of the
+// row once a field makes one and of the control's state, and of a wish for
+// the table's row again; a field filled from a row, or typed wrong, tells
+// nothing.
+void TestRowPanel::editorTellsEachChange()
+{
+    RowEditor editor;
+    QSignalSpy edited(&editor, &RowEditor::edited);
+    QSignalSpy enabled(&editor, &RowEditor::enabledChanged);
+    QSignalSpy restore(&editor, &RowEditor::restoreRequested);
+    editor.setRow(
+        decoded(
+            uR"({"Text1", Kind::TextBox, "", 3960, 1440, 1575, 615, {}, {}, {.maxLength = 3}, 1},)"_s),
+        QSize(7500, 6150), false, true, true);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(edited.count() + enabled.count(), 0);
+
+    const auto named = [&](const QString &name) {
+        for (QWidget *widget : editor.editors())
+            if (widget->accessibleName() == name)
+                return widget;
+        qFatal("no editor %s", qPrintable(name));
+    };
+    auto *length = static_cast<QLineEdit *>(named(u"ความยาวสูงสุด (ตัวอักษร)"_s));
+    length->setFocus();
+    length->selectAll();
+    QTest::keyClicks(length, u"5"_s);
+    QTest::keyClick(length, Qt::Key_Return);
+    QCOMPARE(edited.count(), 1);
+    const auto row = edited.first().first().value<DecodedRow>();
+    QCOMPARE(row.other.maxLength, 5);
+    QCOMPARE(row.width, 1575);
+
+    length->selectAll();
+    QTest::keyClicks(length, u"x"_s);
+    QTest::keyClick(length, Qt::Key_Return);
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(editor.problemOf(length)->text(), u"ใส่ตัวเลข");
+
+    auto *enabledBox = static_cast<QCheckBox *>(named(u"ใช้งานได้ (ไม่อยู่ในแถว)"_s));
+    enabledBox->setFocus();
+    QTest::keyClick(enabledBox, Qt::Key_Space);
+    QCOMPARE(enabled.count(), 1);
+    QCOMPARE(enabled.first().first().toBool(), false);
+    QTest::mouseClick(named(u"คืนค่าเดิม"_s), Qt::LeftButton);
+    QCOMPARE(restore.count(), 1);
 }
 
 QTEST_MAIN(TestRowPanel)

@@ -242,11 +242,12 @@ LessonWindow::LessonWindow(LessonSource source, const LessonHost &host)
     // The chosen control's row decoded, beside the source that holds it.
     m_rowPanel = new RowPanel(this);
     m_rowPanel->setSample(&m_host, m_source.form, &m_source.reading);
-    m_rowPanel->rowEdited = [this](const TableRow &row, const std::optional<DecodedRow> &edited) {
-        showEditedRow(row, edited);
-        // A change tried in the lesson may be what an exercise asks for.
-        m_exercises->recheck();
-    };
+    connect(m_rowPanel, &RowPanel::rowEdited, this,
+            [this](const TableRow &row, const std::optional<DecodedRow> &edited) {
+                showEditedRow(row, edited);
+                // A change tried in the lesson may be what an exercise asks for.
+                m_exercises->recheck();
+            });
     auto *splitter = new QSplitter(this);
     splitter->addWidget(left);
     splitter->addWidget(m_middle);

@@ -67,22 +67,19 @@ RowEditor::RowEditor(QWidget *parent) : QWidget(parent)
         form->addRow(state);
     }
     connect(m_enabled, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_filling && enabledChanged)
-            enabledChanged(on);
+        if (!m_filling)
+            emit enabledChanged(on);
     });
     connect(m_visible, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_filling && visibleChanged)
-            visibleChanged(on);
+        if (!m_filling)
+            emit visibleChanged(on);
     });
     m_restore = new QPushButton(QStringLiteral("คืนค่าเดิม"), this);
     m_restore->setAutoDefault(false);
     m_restore->setAccessibleName(m_restore->text());
     m_restore->setAccessibleDescription(QStringLiteral("ตัวควบคุมกลับเป็นตามแถวในตาราง"));
     form->addRow(m_restore);
-    connect(m_restore, &QPushButton::clicked, this, [this] {
-        if (restore)
-            restore();
-    });
+    connect(m_restore, &QPushButton::clicked, this, &RowEditor::restoreRequested);
 }
 
 void RowEditor::addEditor(const FieldEditor &field)
@@ -203,8 +200,7 @@ void RowEditor::take(const FieldEditor *field, const QString &typed)
     if (!edit.row)
         return;
     m_row = *edit.row;
-    if (edited)
-        edited(m_row);
+    emit edited(m_row);
 }
 
 void RowEditor::pickColour(const Editor &editor)

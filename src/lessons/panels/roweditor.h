@@ -6,9 +6,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -20,6 +17,8 @@ class QPushButton;
 // pauses or the field is left; a wrong one changes nothing.
 class RowEditor : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit RowEditor(QWidget *parent = nullptr);
 
@@ -28,17 +27,21 @@ public:
     // hold.
     void setRow(const DecodedRow &row, QSize room, bool inFrame, bool enabled, bool visible);
 
-    std::function<void(const DecodedRow &)> edited;
-    std::function<void(bool)> enabledChanged;
-    std::function<void(bool)> visibleChanged;
-    std::function<void()> restore;
-
     // The editors in their order on the form, the restore button last.
     QList<QWidget *> editors() const;
     QLabel *problemOf(QWidget *editor) const;
 
     // Takes what was typed now rather than once the typing pauses.
     void takeTyping();
+
+signals:
+    // The row as a change of one of its fields made it.
+    void edited(const DecodedRow &row);
+    // The learner changed the control's state on the window.
+    void enabledChanged(bool enabled);
+    void visibleChanged(bool visible);
+    // The learner asked for the control as the table builds it.
+    void restoreRequested();
 
 private:
     struct Editor

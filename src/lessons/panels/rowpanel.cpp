@@ -97,10 +97,12 @@ void RowPanel::makeEditor()
         setTabOrder(previous, editor);
         previous = editor;
     }
-    m_editor->edited = [this](const DecodedRow &row) { edit(row); };
-    m_editor->restore = [this] { restore(); };
-    m_editor->enabledChanged = [this](bool on) { setWidgetState(true, on); };
-    m_editor->visibleChanged = [this](bool on) { setWidgetState(false, on); };
+    connect(m_editor, &RowEditor::edited, this, &RowPanel::edit);
+    connect(m_editor, &RowEditor::restoreRequested, this, &RowPanel::restore);
+    connect(m_editor, &RowEditor::enabledChanged, this,
+            [this](bool on) { setWidgetState(true, on); });
+    connect(m_editor, &RowEditor::visibleChanged, this,
+            [this](bool on) { setWidgetState(false, on); });
     fillEditor();
 }
 
@@ -166,8 +168,7 @@ void RowPanel::edit(const DecodedRow &row)
     else
         m_edits.insert(m_row.control, row);
     describe(row);
-    if (rowEdited)
-        rowEdited(m_row, row == *m_read ? std::nullopt : std::optional<DecodedRow>(row));
+    emit rowEdited(m_row, row == *m_read ? std::nullopt : std::optional<DecodedRow>(row));
 }
 
 void RowPanel::setWidgetState(bool enabled, bool on)
@@ -201,18 +202,18 @@ void RowPanel::restore()
     const bool edited = m_edits.remove(m_row.control) > 0;
     describe(*m_read);
     fillEditor();
-    if (edited && rowEdited)
-        rowEdited(m_row, std::nullopt);
+    if (edited)
+        emit rowEdited(m_row, std::nullopt);
 }
 
 void RowPanel::forgetEdits()
 {
     const QHash<QString, DecodedRow> edits = std::exchange(m_edits, {});
     m_statesBefore.clear();
-    if (rowEdited && m_reading)
+    if (m_reading)
         for (const TableRow &row : m_reading->rows)
             if (edits.contains(row.control))
-                rowEdited(row, std::nullopt);
+                emit rowEdited(row, std::nullopt);
     if (m_read) {
         describe(*m_read);
         fillEditor();

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QPlainTextEdit;
@@ -25,6 +24,8 @@ class RowEditor;
 // the first row is shown, and nothing of the editing until it is asked for.
 class RowPanel : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit RowPanel(QWidget *parent = nullptr);
 
@@ -46,9 +47,11 @@ public:
     void takeTyping();
     void clear();
 
-    // Told of the row of a control as it now reads, after each change of it
-    // and when it is put back (then the edited row is nullopt).
-    std::function<void(const TableRow &, const std::optional<DecodedRow> &)> rowEdited;
+signals:
+    // The row of a control as it now reads, after each change of it and
+    // when it is put back, which is the table's row again (then `edited` is
+    // nullopt).
+    void rowEdited(const TableRow &row, const std::optional<DecodedRow> &edited);
 
 private:
     void makeParts();
