@@ -8,13 +8,14 @@
 #include "accessibility.h"
 #include "exerciselist.h"
 #include "form.h"
+#include "lesson.h"
 #include "lessonfixture.h"
 #include "lessons.h"
 #include "lessonwindow.h"
 #include "roweditor.h"
 #include "rowpanel.h"
 #include "testsupport.h"
-#include "tracepane.h"
+#include "tracemodel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,12 +23,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 namespace {
+
+Qt::CheckState checkState(const QAbstractItemView *list, int row)
+{
+    return Qt::CheckState(entryData(list, row, Qt::CheckStateRole).toInt());
+}
 
 using Action = std::function<void(Form *sample, LessonWindow *lesson)>;
 
@@ -57,14 +64,12 @@ void chooseHandler(LessonWindow *lesson, const QString &control, const QString &
     for (int index = 0; index < rows.size(); ++index)
         if (rows[index].control == control)
             lesson->chooseControl(index);
-    QListWidget *places = lesson->placeList();
-    for (int i = 0; i < places->count(); ++i) {
-        QListWidgetItem *item = places->item(i);
-        if (!item->text().endsWith(u"ตัวจัดการเหตุการณ์ "_s + function))
+    lesson->showPanel(u"places"_s);
+    QListView *places = lesson->placeList();
+    for (int i = 0; i < entryCount(places); ++i) {
+        if (!entryText(places, i).endsWith(u"ตัวจัดการเหตุการณ์ "_s + function))
             continue;
-        places->scrollToItem(item);
-        QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
-                          places->visualItemRect(item).center());
+        clickEntry(places, i);
         return;
     }
     QTest::qFail(qPrintable(u"no handler place "_s + function), __FILE__, __LINE__);
@@ -106,6 +111,7 @@ Action fieldEdited(const char *control, const QString &field, const QString &tex
         for (qsizetype i = 0; i < rows.size(); ++i)
             if (rows[i].control == QLatin1String(control))
                 lesson->chooseControl(int(i));
+        lesson->showPanel(u"row"_s);
         QPushButton *edit = lesson->rowPanel()->editButton();
         if (!edit->isChecked())
             QTest::mouseClick(edit, Qt::LeftButton);
@@ -276,12 +282,12 @@ void TestLessonExercises::doingTheTaskTicksIt()
     Form *sample = fixture.openSample(form);
     LessonWindow *lesson = fixture.openLesson(form);
     QVERIFY(lesson);
-    QListWidget *list = lesson->exerciseList()->list();
-    QVERIFY(exercise < list->count());
+    QListView *list = lesson->exerciseList()->list();
+    QVERIFY(exercise < entryCount(list));
     near(sample, lesson);
     // What the near miss ran, taken in now rather than a moment later.
-    lesson->tracePane()->flush();
-    QCOMPARE(list->item(exercise)->checkState(), Qt::Unchecked);
+    lesson->lesson()->trace()->flush();
+    QCOMPARE(checkState(list, exercise), Qt::Unchecked);
 
     // Afresh, so that nothing the near miss did counts.
     fixture.close();
@@ -290,9 +296,9 @@ void TestLessonExercises::doingTheTaskTicksIt()
     QVERIFY(lesson);
     list = lesson->exerciseList()->list();
     doing(sample, lesson);
-    QTRY_COMPARE(list->item(exercise)->checkState(), Qt::Checked);
+    QTRY_COMPARE(checkState(list, exercise), Qt::Checked);
     // Said at once, or with the line of the run that did it.
-    QTRY_VERIFY2(announced(lesson).endsWith(u"ทำแบบฝึกหัดแล้ว: "_s + list->item(exercise)->text()),
+    QTRY_VERIFY2(announced(lesson).endsWith(u"ทำแบบฝึกหัดแล้ว: "_s + entryText(list, exercise)),
                  qPrintable(announced(lesson)));
 }
 
@@ -302,9 +308,9 @@ void TestLessonExercises::restartClearsAndReopeningKeeps()
     LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     typedAndClicked({{"Text1", u"65"_s}}, "Command1")(sample, lesson);
-    QListWidget *list = lesson->exerciseList()->list();
-    QTRY_COMPARE(list->item(0)->checkState(), Qt::Checked);
-    QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+    QListView *list = lesson->exerciseList()->list();
+    QTRY_COMPARE(checkState(list, 0), Qt::Checked);
+    QCOMPARE(checkState(list, 1), Qt::Unchecked);
 
     // Closed and opened again: the tick is kept, the sample left open.
     lesson->close();
@@ -312,15 +318,15 @@ void TestLessonExercises::restartClearsAndReopeningKeeps()
     lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     list = lesson->exerciseList()->list();
-    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
-    QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(checkState(list, 0), Qt::Checked);
+    QCOMPARE(checkState(list, 1), Qt::Unchecked);
 
     click(lesson->exerciseList()->restartButton());
-    QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(checkState(list, 0), Qt::Unchecked);
     lesson->close();
     QTRY_VERIFY(!lessonWindow(u"form8"_s));
     QVERIFY(fixture.openLesson(u"form8"_s));
-    QCOMPARE(fixture.lesson()->exerciseList()->list()->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(checkState(fixture.lesson()->exerciseList()->list(), 0), Qt::Unchecked);
 }
 
 // The run's tick counts though the lesson closes before it is shown.
@@ -330,10 +336,10 @@ void TestLessonExercises::taskDoneAsTheLessonClosesIsKept()
     LessonWindow *lesson = fixture.openLesson(u"form8"_s);
     QVERIFY(lesson);
     typedAndClicked({{"Text1", u"65"_s}}, "Command1")(sample, lesson);
-    QCOMPARE(lesson->tracePane()->list()->count(), 0);
+    QCOMPARE(lesson->lesson()->trace()->rowCount(), 0);
     delete lesson;
     QVERIFY(fixture.openLesson(u"form8"_s));
-    QCOMPARE(fixture.lesson()->exerciseList()->list()->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(checkState(fixture.lesson()->exerciseList()->list(), 0), Qt::Checked);
 }
 
 // The list is named for screen readers, its items say whether they are
@@ -343,26 +349,26 @@ void TestLessonExercises::learnerCannotTickByHand()
     Form *sample = fixture.openSample(u"form9"_s);
     LessonWindow *lesson = fixture.openLesson(u"form9"_s);
     QVERIFY(lesson);
-    QListWidget *list = lesson->exerciseList()->list();
+    QListView *list = lesson->exerciseList()->list();
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
     QCOMPARE(accessible->text(QAccessible::Name), u"แบบฝึกหัด");
-    QCOMPARE(list->count(), 3);
+    QCOMPARE(entryCount(list), 3);
 
-    QListWidgetItem *first = list->item(0);
-    QVERIFY(!(first->flags() & Qt::ItemIsUserCheckable));
+    const QModelIndex first = list->model()->index(0, 0);
+    QVERIFY(!(first.flags() & Qt::ItemIsUserCheckable));
     list->setFocus();
-    list->setCurrentItem(first);
+    list->setCurrentIndex(first);
     QTest::keyClick(list, Qt::Key_Space);
-    const QRect where = list->visualItemRect(first);
+    const QRect where = list->visualRect(first);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where.topLeft() + QPoint(8, 8));
-    QCOMPARE(first->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
     QAccessibleInterface *item = accessible->child(0);
     QVERIFY(item);
-    QCOMPARE(item->text(QAccessible::Name), first->text());
+    QCOMPARE(item->text(QAccessible::Name), first.data().toString());
     QVERIFY(!item->state().checked);
     handlerChosen(u"Command5"_s, u"on_Command5_clicked"_s)(sample, lesson);
-    QCOMPARE(first->data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     item = accessible->child(0);
     QVERIFY(item->state().checked);
 }

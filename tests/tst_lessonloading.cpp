@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -48,9 +48,9 @@ QWidget *openWithF1(QWidget *sample, QString *why)
 
 // The lesson's list of controls, each entry the control's table name and
 // its kind.
-QListWidget *controlList(QWidget *lesson)
+QListView *controlList(QWidget *lesson)
 {
-    for (auto *list : lesson->findChildren<QListWidget *>())
+    for (auto *list : lesson->findChildren<QListView *>())
         if (list->accessibleName() == u"ตัวควบคุมในหน้าต่าง")
             return list;
     return nullptr;
@@ -59,16 +59,14 @@ QListWidget *controlList(QWidget *lesson)
 // Chooses the control in the lesson as a learner does, by clicking its entry.
 bool chooseInLesson(QWidget *lesson, const QString &name)
 {
-    QListWidget *list = controlList(lesson);
+    QListView *list = controlList(lesson);
     if (!list)
         return false;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->text().section(u' ', 0, 0) != name)
+    for (int i = 0; i < entryCount(list); ++i) {
+        if (entryText(list, i).section(u' ', 0, 0) != name)
             continue;
-        list->scrollToItem(list->item(i));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(i)).center());
-        return list->currentRow() == i;
+        clickEntry(list, i);
+        return list->currentIndex().row() == i;
     }
     return false;
 }

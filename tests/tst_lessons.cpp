@@ -18,11 +18,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtMath>
 
@@ -87,12 +89,13 @@ QList<int> classesAt(QTextDocument *document, int position, int length)
     return classes;
 }
 
-QListWidgetItem *itemNamed(QListWidget *list, const QString &name)
+// The row of the list of controls that names the control, or -1.
+int rowNamed(const QAbstractItemView *list, const QString &name)
 {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(name + u"  "_qs))
-            return list->item(i);
-    return nullptr;
+    for (int i = 0; i < entryCount(list); ++i)
+        if (entryText(list, i).startsWith(name + u"  "_qs))
+            return i;
+    return -1;
 }
 
 QWidget *outlineOn(QWidget *window)
@@ -200,20 +203,20 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     QCOMPARE(lesson->explanationArea()->accessibleName(), u"คำอธิบาย");
     QCOMPARE(lesson->explanationArea()->accessibleDescription(), comment.mid(2).join(u'\n'));
     QVERIFY(!shown.toPlainText().contains(u"ตรวจ:"));
-    QListWidget *tasks = lesson->exerciseList()->list();
-    QCOMPARE(tasks->count(), lesson->source().exercises.size());
-    for (int i = 0; i < tasks->count(); ++i)
-        QVERIFY2(exercises.join(u' ').contains(tasks->item(i)->text() + u" (ตรวจ:"_s),
-                 qPrintable(tasks->item(i)->text()));
+    QListView *tasks = lesson->exerciseList()->list();
+    QCOMPARE(entryCount(tasks), lesson->source().exercises.size());
+    for (int i = 0; i < entryCount(tasks); ++i)
+        QVERIFY2(exercises.join(u' ').contains(entryText(tasks, i) + u" (ตรวจ:"_s),
+                 qPrintable(entryText(tasks, i)));
 
     // Every control of the table is listed, each a real control of the window.
-    QVERIFY(lesson->controlList()->count() > 0);
-    for (int i = 0; i < lesson->controlList()->count(); ++i) {
-        const QString name = lesson->controlList()->item(i)->text().section(u' ', 0, 0);
+    QVERIFY(entryCount(lesson->controlList()) > 0);
+    for (int i = 0; i < entryCount(lesson->controlList()); ++i) {
+        const QString name = entryText(lesson->controlList(), i).section(u' ', 0, 0);
         QVERIFY2(sample->findChild<QObject *>(name), qPrintable(name));
     }
     const QList<RecordedPlace> places = recordedPlaces(form);
-    QCOMPARE(lesson->controlList()->count(),
+    QCOMPARE(entryCount(lesson->controlList()),
              std::count_if(places.cbegin(), places.cend(),
                            [](const RecordedPlace &place) { return place.kind == u"row"; }));
 
@@ -381,12 +384,12 @@ void TestLessons::choosingAControlPointsToItsCode()
     QWidget *sampleFocus = sample->focusWidget();
 
     // Chosen with the mouse in the list.
-    QListWidget *list = lesson->controlList();
-    QListWidgetItem *item = itemNamed(list, name);
-    QVERIFY(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QListView *list = lesson->controlList();
+    const int entry = rowNamed(list, name);
+    QVERIFY(entry >= 0);
+    clickEntry(list, entry);
 
-    QCOMPARE(lesson->placeList()->count(), places);
+    QCOMPARE(entryCount(lesson->placeList()), places);
     // Its row, decoded beside the source.
     QCOMPARE(lesson->rowPanel()->fields()->topLevelItem(0)->text(1), name);
     QVERIFY(lesson->rowPanel()->statements()->toPlainText().startsWith(u"auto *"_qs + name));
@@ -427,12 +430,13 @@ void TestLessons::keyboardAloneChoosesControls()
     LessonWindow *lesson = openWithF1("form8", &sample);
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
-    QListWidget *list = lesson->controlList();
+    QListView *list = lesson->controlList();
     // The lesson opens with the focus in the list and its first control
     // chosen and marked, the sample left alone.
     QCOMPARE(QApplication::focusWidget(), list);
     QCOMPARE(lesson->chosenControl(), 0);
-    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
+    QCOMPARE(list->selectionModel()->selectedIndexes(),
+             QModelIndexList{list->model()->index(0, 0)});
     const QString first = lesson->source().reading.rows[0].control;
     QVERIFY(lesson->cppView()->markedLines().contains(recorded("form8", first, "row").first));
     QVERIFY(!outlineOn(sample));
@@ -450,11 +454,19 @@ void TestLessons::tabReachesEveryPart()
     LessonWindow *lesson = openWithF1("form8");
     QVERIFY(lesson);
     QVERIFY(QTest::qWaitForWindowActive(lesson));
+    const QStringList panels = {u"row"_qs, u"places"_qs, u"trace"_qs, u"exercises"_qs};
+    for (const QString &name : panels)
+        lesson->showPanel(name);
+    // The next lessons open with the first view again.
+    const auto putAway = qScopeGuard([&] {
+        for (const QString &name : panels)
+            lesson->showPanel(name, false);
+    });
     QTabWidget *files = lesson->findChild<QTabWidget *>();
     TracePane *trace = lesson->tracePane();
     const QList<QWidget *> parts = {lesson->controlList(),
-                                    lesson->placeList(),
                                     lesson->saveButton(),
+                                    lesson->placeList(),
                                     files->tabBar(),
                                     lesson->cppView(),
                                     trace->list(),
@@ -466,6 +478,10 @@ void TestLessons::tabReachesEveryPart()
                                     lesson->explanationArea(),
                                     lesson->exerciseList()->list(),
                                     lesson->exerciseList()->restartButton(),
+                                    lesson->panelButton(u"row"_qs),
+                                    lesson->panelButton(u"places"_qs),
+                                    lesson->panelButton(u"trace"_qs),
+                                    lesson->panelButton(u"exercises"_qs),
                                     lesson->pickButton(),
                                     lesson->controlList()};
     QCOMPARE(QApplication::focusWidget(), parts.first());
@@ -511,18 +527,18 @@ void TestLessons::placesBringEachPartIntoView()
 {
     LessonWindow *lesson = openWithF1("form8");
     QVERIFY(lesson);
-    QListWidget *list = lesson->controlList();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(itemNamed(list, "Text1")).center());
+    QListView *list = lesson->controlList();
+    clickEntry(list, rowNamed(list, "Text1"));
 
     const int row = recorded("form8", "Text1", "row").first;
     const int filter = recorded("form8", "Text1", "key-filter").first;
     const QList<int> handler = recorded("form8", "Text1", "handler").lines();
     const int member = recorded("form8", "Text1", "member").first;
-    QListWidget *places = lesson->placeList();
+    lesson->showPanel(u"places"_qs);
+    QListView *places = lesson->placeList();
     QStringList texts;
-    for (int i = 0; i < places->count(); ++i)
-        texts << places->item(i)->text();
+    for (int i = 0; i < entryCount(places); ++i)
+        texts << entryText(places, i);
     const int read = recorded("form8", "Text1", "read").first;
     QCOMPARE(texts.mid(0, 5),
              (QStringList{
@@ -543,8 +559,10 @@ void TestLessons::placesBringEachPartIntoView()
                           .arg(place.function);
     QCOMPARE(texts.mid(5), writes);
 
-    // By keyboard: Tab to the places, then each arrow brings one on view.
+    // By keyboard: Tab to the places, past the save under the list, then
+    // each arrow brings one on view.
     QTest::keyClick(list, Qt::Key_Tab);
+    QTest::keyClick(lesson->saveButton(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), places);
     QVERIFY(onView(lesson->cppView(), row));
     QVERIFY(!onView(lesson->cppView(), handler.first()));
@@ -587,7 +605,7 @@ void TestLessons::handlerLineChoosesItsControl()
     for (int presses = 0; view->currentLine() < inside && presses < 500; ++presses)
         QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->currentLine(), inside);
-    QCOMPARE(lesson->controlList()->currentItem()->text(), control);
+    QCOMPARE(lesson->controlList()->currentIndex().data().toString(), control);
     QVERIFY(view->markedLines().contains(inside));
     // Choosing from the source leaves the reader where they were.
     QCOMPARE(view->currentLine(), inside);
@@ -605,7 +623,7 @@ void TestLessons::sampleWorksAsBeforeWithItsLessonOpen()
     QCOMPARE(text1->text(), QString());
     LessonWindow *lesson = fixture.shownLesson("form8");
     QVERIFY(lesson);
-    lesson->chooseControl(lesson->controlList()->row(itemNamed(lesson->controlList(), "Text1")));
+    lesson->chooseControl(rowNamed(lesson->controlList(), "Text1"));
     QVERIFY(outlineOn(sample));
 
     sample->activateWindow();

@@ -7,17 +7,21 @@
 
 #include "accessibility.h"
 #include "codeview.h"
+#include "lesson.h"
 #include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "recordedplaces.h"
 #include "testsupport.h"
 #include "traceline.h"
+#include "tracemodel.h"
 #include "tracepane.h"
 #include "windowreading.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,7 +75,13 @@ struct Opened
 {
     Form *window = nullptr;
     LessonWindow *lesson = nullptr;
-    TracePane *trace() const { return lesson->tracePane(); }
+    TraceModel *trace() const { return lesson->lesson()->trace(); }
+    // The trace on view, as the learner puts it there.
+    TracePane *pane() const
+    {
+        lesson->showPanel(u"trace"_s);
+        return lesson->tracePane();
+    }
 };
 
 // Where the form's record has the function begin, as a handler or as a
@@ -106,6 +116,12 @@ QRegularExpression tracePattern(const QString &form, const QString &expected)
     for (QString &piece : pieces)
         piece = QRegularExpression::escape(piece);
     return QRegularExpression(u'^' + pieces.join(u"\\d\\d:\\d\\d:\\d\\d"_s) + u'$');
+}
+
+// A line of the trace as its list shows it.
+QString lineText(const TraceModel *trace, int row)
+{
+    return trace->index(row).data().toString();
 }
 
 template <typename T>
@@ -370,7 +386,7 @@ void TestLessonTrace::everyHandler()
     QFETCH(QString, expected);
     const Opened opened{fixture.openSample(form), fixture.openLesson(form)};
     QVERIFY(opened.lesson);
-    QCOMPARE(opened.trace()->list()->count(), 0);
+    QCOMPARE(opened.trace()->rowCount(), 0);
     bool acted = false;
     dismissBoxes([&] { acted = act(opened.window, action); });
     QVERIFY(acted);
@@ -379,9 +395,9 @@ void TestLessonTrace::everyHandler()
     QTRY_VERIFY2(pattern.match(opened.trace()->lastLine()).hasMatch(),
                  qPrintable(opened.trace()->lastLine()));
     const QString line = opened.trace()->lastLine();
-    QListWidget *list = opened.trace()->list();
-    QVERIFY(list->count() > 0 && list->item(list->count() - 1)->text().endsWith(line));
-    const QString shown = list->item(list->count() - 1)->text();
+    const TraceModel *list = opened.trace();
+    QVERIFY(list->rowCount() > 0 && lineText(list, list->rowCount() - 1).endsWith(line));
+    const QString shown = lineText(list, list->rowCount() - 1);
     QVERIFY2(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d  "_s).match(shown).hasMatch(),
              qPrintable(shown));
     // Said once to a screen reader, from the lesson, last of the lines new
@@ -392,7 +408,7 @@ void TestLessonTrace::everyHandler()
     QStringList said = announcer->accessibleName().split(u'\n');
     said.removeIf([](const QString &one) { return one.startsWith(u"ทำแบบฝึกหัดแล้ว: "_s); });
     QVERIFY2(!said.isEmpty() && said.last() == line, qPrintable(announcer->accessibleName()));
-    QVERIFY(said.size() <= TracePane::MostSaid);
+    QVERIFY(said.size() <= TraceModel::MostSaid);
 }
 
 void TestLessonTrace::timerTicksFoldIntoOneLine()
@@ -400,7 +416,7 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     const Opened opened{fixture.openSample(u"form9"_s), fixture.openLesson(u"form9"_s)};
     QVERIFY(opened.lesson);
     find<QTimer>(opened.window, u"Timer1"_s)->stop();
-    QListWidget *list = opened.trace()->list();
+    const TraceModel *list = opened.trace();
     for (int i = 0; i < 4; ++i) {
         QVERIFY(act(opened.window, u"tick Timer1"_s));
         // Shown between ticks as well as at the end.
@@ -408,8 +424,8 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
             opened.trace()->flush();
     }
     opened.trace()->flush();
-    QCOMPARE(list->count(), 1);
-    QVERIFY2(list->item(0)->text().endsWith(u" (4 ครั้ง)"_s), qPrintable(list->item(0)->text()));
+    QCOMPARE(list->rowCount(), 1);
+    QVERIFY2(lineText(list, 0).endsWith(u" (4 ครั้ง)"_s), qPrintable(lineText(list, 0)));
     // A tick says nothing more: only the line's first one was said.
     auto *said = opened.lesson->findChild<Announcer *>();
     QVERIFY(said);
@@ -417,18 +433,18 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QVERIFY(act(opened.window, u"tick Timer1"_s));
     opened.trace()->flush();
     QCOMPARE(said->accessibleName(), u"-"_s);
-    QVERIFY(list->item(0)->text().endsWith(u" (5 ครั้ง)"_s));
+    QVERIFY(lineText(list, 0).endsWith(u" (5 ครั้ง)"_s));
 
     // Something else between two ticks ends the fold: the next tick starts
     // a line of its own, counted afresh.
     QVERIFY(act(opened.window, u"click Command5 | tick Timer1"_s));
     opened.trace()->flush();
-    QCOMPARE(list->count(), 3);
-    QVERIFY(list->item(1)->text().contains(u"คลิก Command5"_s));
-    QVERIFY(list->item(2)->text().contains(u"ครบเวลา Timer1"_s));
-    QVERIFY(!list->item(2)->text().contains(u"ครั้ง"_s));
+    QCOMPARE(list->rowCount(), 3);
+    QVERIFY(lineText(list, 1).contains(u"คลิก Command5"_s));
+    QVERIFY(lineText(list, 2).contains(u"ครบเวลา Timer1"_s));
+    QVERIFY(!lineText(list, 2).contains(u"ครั้ง"_s));
     QCOMPARE(said->accessibleName(),
-             list->item(1)->text().section(u"  "_s, 1) + u'\n' + opened.trace()->lastLine());
+             lineText(list, 1).section(u"  "_s, 1) + u'\n' + opened.trace()->lastLine());
 }
 
 // The clock ticks while the error box of a click waits: what the tick
@@ -447,9 +463,9 @@ void TestLessonTrace::tickWhileABoxWaitsHasItsOwnLine()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, u"หารด้วยศูนย์ไม่ได้"_s);
     opened.trace()->flush();
-    const QListWidget *list = opened.trace()->list();
-    QCOMPARE(list->count(), 2);
-    const QString tick = list->item(0)->text().section(u"  "_s, 1);
+    const TraceModel *list = opened.trace();
+    QCOMPARE(list->rowCount(), 2);
+    const QString tick = lineText(list, 0).section(u"  "_s, 1);
     QVERIFY2(tracePattern(u"form9"_s,
                           uR"(ครบเวลา Timer1 → on_Timer1_timeout (บรรทัด #) → Label3 = "%TIME%")"_s)
                  .match(tick)
@@ -465,7 +481,7 @@ void TestLessonTrace::keepsTheLastLines_data()
 {
     QTest::addColumn<int>("runs");
     QTest::addColumn<int>("shownAfter"); // the list shown once before the end, or 0
-    const int most = TracePane::MostLines;
+    const int most = TraceModel::MostLines;
     QTest::newRow("all at once") << most + 20 << 0;
     QTest::newRow("shown before the bound") << most + 20 << most - 10;
     QTest::newRow("shown at the bound") << most + 20 << most;
@@ -477,12 +493,14 @@ void TestLessonTrace::keepsTheLastLines()
 {
     QFETCH(int, shownAfter);
     QFETCH(int, runs);
-    TracePane pane(readingOf(u"form2"_s), nullptr);
+    TraceModel pane(readingOf(u"form2"_s));
+    const QAbstractItemModelTester tester(&pane);
     QStringList taken; // each run told to the lesson, gone from the list or not
-    pane.onTaken([&](const HandlerRun &run, TracePane::Shown shown) {
-        QCOMPARE(shown, TracePane::Shown::NewLine);
-        taken << run.changes.first().value;
-    });
+    connect(&pane, &TraceModel::runTaken, this,
+            [&](const HandlerRun &run, TraceModel::Shown shown) {
+                QCOMPARE(shown, TraceModel::Shown::NewLine);
+                taken << run.changes.first().value;
+            });
     for (int i = 0; i < runs; ++i) {
         HandlerRun run = clicked(u"form2"_s, i % 2 ? u"Command1"_s : u"Command2"_s);
         run.changes = {{u"Label2"_s, u"text"_s, QString::number(i)}};
@@ -493,14 +511,14 @@ void TestLessonTrace::keepsTheLastLines()
     pane.flush();
     QCOMPARE(taken.size(), runs);
     QCOMPARE(taken.last(), QString::number(runs - 1));
-    QListWidget *list = pane.list();
-    const int kept = qMin(runs, TracePane::MostLines);
-    QCOMPARE(list->count(), kept);
+    const TraceModel *list = &pane;
+    const int kept = qMin(runs, TraceModel::MostLines);
+    QCOMPARE(list->rowCount(), kept);
     for (int row = 0; row < kept; ++row) {
         const int run = runs - kept + row;
-        QVERIFY2(list->item(row)->text().endsWith(u"Label2 = \"%1\""_s.arg(run)),
-                 qPrintable(list->item(row)->text()));
-        QCOMPARE(list->item(row)->data(Qt::UserRole).toString(),
+        QVERIFY2(lineText(list, row).endsWith(u"Label2 = \"%1\""_s.arg(run)),
+                 qPrintable(lineText(list, row)));
+        QCOMPARE(list->index(row).data(TraceModel::ControlRole).toString(),
                  run % 2 ? u"Command1"_s : u"Command2"_s);
     }
 }
@@ -512,25 +530,25 @@ void TestLessonTrace::pauseAndClear()
     QVERIFY(act(window, u"type Text1 b | click Command1"_s));
     const Opened opened{fixture.openSample(u"form2"_s), fixture.openLesson(u"form2"_s)};
     QVERIFY(opened.lesson);
-    QListWidget *list = opened.trace()->list();
-    QCOMPARE(list->count(), 0);
+    const TraceModel *list = opened.trace();
+    QCOMPARE(list->rowCount(), 0);
 
-    QPushButton *pause = opened.trace()->pauseButton();
+    QPushButton *pause = opened.pane()->pauseButton();
     click(pause);
     QVERIFY(pause->isChecked());
     QVERIFY(act(window, u"click Command2"_s));
     opened.trace()->flush();
-    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->rowCount(), 0);
     click(pause);
     QVERIFY(!pause->isChecked());
     QVERIFY(act(window, u"click Command1"_s));
-    QTRY_COMPARE(list->count(), 1);
-    QVERIFY(list->item(0)->text().contains(u"คลิก Command1"_s));
+    QTRY_COMPARE(list->rowCount(), 1);
+    QVERIFY(lineText(list, 0).contains(u"คลิก Command1"_s));
 
-    click(opened.trace()->clearButton());
-    QCOMPARE(list->count(), 0);
+    click(opened.pane()->clearButton());
+    QCOMPARE(list->rowCount(), 0);
     QVERIFY(act(window, u"click Command2"_s));
-    QTRY_COMPARE(list->count(), 1);
+    QTRY_COMPARE(list->rowCount(), 1);
 }
 
 // The lesson follows its sample, not one window: the window opened again
@@ -546,8 +564,8 @@ void TestLessonTrace::sampleOpenedAgainIsTraced()
     QTRY_VERIFY(!first);
     Form *again = fixture.openSample(u"form2"_s);
     QVERIFY(act(again, u"click Command2"_s));
-    QTRY_COMPARE(opened.trace()->list()->count(), 1);
-    QVERIFY(opened.trace()->list()->item(0)->text().contains(u"คลิก Command2"_s));
+    QTRY_COMPARE(opened.trace()->rowCount(), 1);
+    QVERIFY(lineText(opened.trace(), 0).contains(u"คลิก Command2"_s));
 
     QPointer<LessonWindow> lesson = opened.lesson;
     lesson->close();
@@ -555,7 +573,7 @@ void TestLessonTrace::sampleOpenedAgainIsTraced()
     QVERIFY(act(again, u"click Command2"_s));
     LessonWindow *reopened = fixture.openLesson(u"form2"_s);
     QVERIFY(reopened);
-    QCOMPARE(reopened->tracePane()->list()->count(), 0);
+    QCOMPARE(reopened->lesson()->trace()->rowCount(), 0);
 }
 
 // The line's handler comes on view in the .cpp, marked with the functions
@@ -565,14 +583,14 @@ void TestLessonTrace::choosingALineShowsItsHandler()
     const Opened opened{fixture.openSample(u"form3"_s), fixture.openLesson(u"form3"_s)};
     QVERIFY(opened.lesson);
     QVERIFY(act(opened.window, u"check Option2 | check Option1"_s));
-    QListWidget *list = opened.trace()->list();
-    QTRY_COMPARE(list->count(), 2);
+    const TraceModel *list = opened.trace();
+    QTRY_COMPARE(list->rowCount(), 2);
     // Away from the source, to see the line bring it back.
     auto *files = opened.lesson->findChild<QTabWidget *>();
     files->setCurrentWidget(opened.lesson->glossaryView());
 
-    const QRect first = list->visualItemRect(list->item(0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    QListView *lines = opened.pane()->list();
+    clickEntry(lines, 0);
     CodeView *cpp = opened.lesson->cppView();
     QCOMPARE(files->currentWidget(), cpp);
     QCOMPARE(cpp->markedLines(), recordedHandlerLines(u"form3"_s, u"Option2"_s));
@@ -585,7 +603,7 @@ void TestLessonTrace::choosingALineShowsItsHandler()
     QVERIFY2(top <= handlerLine && handlerLine <= bottom,
              qPrintable(u"%1 not in %2-%3"_s.arg(handlerLine).arg(top).arg(bottom)));
 
-    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(lines, Qt::Key_Down);
     QCOMPARE(cpp->markedLines(), recordedHandlerLines(u"form3"_s, u"Option1"_s));
     QCOMPARE(opened.lesson->source().reading.rows[opened.lesson->chosenControl()].control,
              u"Option1"_s);

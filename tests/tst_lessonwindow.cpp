@@ -7,15 +7,17 @@
 #include "codeview.h"
 #include "form.h"
 #include "formregistry.h"
+#include "lesson.h"
 #include "lessonfixture.h"
 #include "lessons.h"
 #include "lessonwindow.h"
+#include "placesmodel.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -253,9 +255,10 @@ void TestLessonWindow::keysCloseTheLesson()
     QWidget *target = lesson->controlList();
     if (focus == u"source")
         target = lesson->cppView();
-    else if (focus == u"places")
+    else if (focus == u"places") {
+        lesson->showPanel(u"places"_s);
         target = lesson->placeList();
-    else if (focus == u"find") {
+    } else if (focus == u"find") {
         QTest::keyClick(lesson->controlList(), Qt::Key_F, Qt::ControlModifier);
         target = lesson->findBox();
     }
@@ -436,8 +439,9 @@ void TestLessonWindow::emptyPlaceListShowsItsFocus()
 {
     LessonWindow *lesson = openWithF1(u"form8"_s);
     QVERIFY(lesson);
-    QListWidget *places = lesson->placeList();
-    places->clear();
+    lesson->showPanel(u"places"_s);
+    QListView *places = lesson->placeList();
+    lesson->lesson()->places()->setPlaces({});
     const QImage unfocused = places->grab().toImage();
     // Something is written in the empty list.
     const QImage inside = places->viewport()->grab().toImage();
@@ -450,6 +454,8 @@ void TestLessonWindow::emptyPlaceListShowsItsFocus()
 
     QCOMPARE(QApplication::focusWidget(), lesson->controlList());
     QTest::keyClick(lesson->controlList(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), lesson->saveButton());
+    QTest::keyClick(lesson->saveButton(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), places);
     QVERIFY2(places->grab().toImage() != unfocused, "the focus in the empty list is not shown");
 }

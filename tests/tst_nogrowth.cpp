@@ -10,6 +10,7 @@
 #include "lessonwindow.h"
 #include "testsupport.h"
 #include "toolkit.h"
+#include "tracemodel.h"
 #include "tracepane.h"
 
 #include <QApplication>
@@ -195,6 +196,7 @@ void TestNoGrowth::clockLessonLeftOpenKeepsItsMemory()
     int ticks = 0;
     connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
     timer->start(1);
+    lesson->showPanel(u"trace"_s);
     TracePane *trace = lesson->tracePane();
     const auto showTicks = [&](int count) {
         for (int shown = 0; shown < count; ++shown) {
@@ -204,7 +206,7 @@ void TestNoGrowth::clockLessonLeftOpenKeepsItsMemory()
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             if (ticks == before)
                 return false;
-            trace->flush();
+            trace->model()->flush();
             // Painted, as the learner sees it.
             QCoreApplication::processEvents();
         }
@@ -216,9 +218,9 @@ void TestNoGrowth::clockLessonLeftOpenKeepsItsMemory()
     QVERIFY(showTicks(1000));
     const qint64 growth = heapBytes() - heapBefore;
     qInfo("1000 ticks shown: the heap grew by %lld KiB", growth / 1024);
-    QCOMPARE(trace->list()->count(), 1);
-    QVERIFY2(trace->list()->item(0)->text().endsWith(u" ครั้ง)"_s),
-             qPrintable(trace->list()->item(0)->text()));
+    QCOMPARE(entryCount(trace->list()), 1);
+    QVERIFY2(entryText(trace->list(), 0).endsWith(u" ครั้ง)"_s),
+             qPrintable(entryText(trace->list(), 0)));
     if (MemoryCounts)
         QVERIFY2(growth <= 64 * 1024, qPrintable(u"grew by %1 KiB"_s.arg(growth / 1024)));
 }

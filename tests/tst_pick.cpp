@@ -187,10 +187,8 @@ void TestPick::clickOutsideKeepsPicking()
     LessonWindow *lesson = fixture.openLesson(u"form9"_s);
     QVERIFY(lesson);
     click(lesson->pickButton());
-    QListWidget *controls = lesson->controlList();
     const int second = 1;
-    QTest::mouseClick(controls->viewport(), Qt::LeftButton, {},
-                      controls->visualItemRect(controls->item(second)).center());
+    clickEntry(lesson->controlList(), second);
     QCOMPARE(lesson->chosenControl(), second);
     QVERIFY(lesson->pickButton()->isChecked());
     // A click on the sample's background picks nothing and goes on too.

@@ -538,6 +538,7 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
     QVERIFY(lesson);
     lesson->chooseControl(0);
     QCOMPARE(lesson->source().reading.rows[0].control, u"Command1"_s);
+    lesson->showPanel(u"row"_s);
     QTest::mouseClick(lesson->rowPanel()->editButton(), Qt::LeftButton);
     for (const auto &[field, text] :
          {std::pair{u"ข้อความ"_s, u"ตัดเกรด"_s}, std::pair{u"กว้าง (ทวิป)"_s, u"1815"_s}})

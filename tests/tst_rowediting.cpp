@@ -41,6 +41,7 @@ struct Trial
         lesson = fixture.openLesson(form);
         if (!lesson)
             return false;
+        lesson->showPanel(u"row"_s);
         choose(control);
         lesson->activateWindow();
         if (!QTest::qWaitForWindowActive(lesson))

@@ -1,5 +1,6 @@
 #include "lessons.h"
 
+#include "lessonmemory.h"
 #include "lessonplacement.h"
 #include "lessonplugin.h"
 #include "lessonwindow.h"
@@ -16,12 +17,27 @@ QHash<QString, QPointer<LessonWindow>> &openLessons()
     return lessons;
 }
 
+// What every lesson keeps while the program runs.
+LessonMemory &lessonMemory()
+{
+    static LessonMemory memory;
+    return memory;
+}
+
 } // namespace
 
 LessonWindow *lessonWindow(const QString &form)
 {
     LessonWindow *lesson = openLessons().value(form);
     return lesson && !lesson->isHidden() ? lesson : nullptr;
+}
+
+void forgetLessonMemory()
+{
+    LessonMemory &memory = lessonMemory();
+    for (auto &[form, done] : memory.doneExercises)
+        done.clear();
+    memory.shownPanels.clear();
 }
 
 LessonWindow *openLesson(const QString &form, const LessonHost &host)
@@ -31,7 +47,7 @@ LessonWindow *openLesson(const QString &form, const LessonHost &host)
         LessonSource source = loadLessonSource(form);
         if (source.form.isEmpty())
             return nullptr;
-        lesson = new LessonWindow(std::move(source), host);
+        lesson = new LessonWindow(std::move(source), lessonMemory(), host);
         lesson->setAttribute(Qt::WA_DeleteOnClose);
         fitLessonToScreen(lesson, host.sample(form).window());
         openLessons().insert(form, lesson);

@@ -3,8 +3,9 @@
 keyboard as a blind user drives it: Tab through the menu to its eighth
 button and press Space, type a score of 85, Shift+Tab to "คิดเกรด" and
 press Space, then Shift+Tab to "เริ่มใหม่" and press Space; then F1 for the
-window's lesson, Tab to its source and on through its trace to the chosen
-control's row, and F1 again for the lesson's words.
+window's lesson, its row, places and trace put on view by their buttons,
+Tab to its source and on through its trace to the chosen control's row,
+and F1 again for the lesson's words.
 
 Six things Orca has to say:
   hint     how to reach a lesson ("F1 หรือคลิกขวา: ดูบทเรียน."), after each
@@ -52,6 +53,8 @@ GLOSSARY = "คำศัพท์"
 TRACED = 'on_Command1_clicked'
 TICKED = "ทำแบบฝึกหัดแล้ว: พิมพ์คะแนนที่ได้ Grade = C"
 TRACE = "เหตุการณ์"
+# The buttons that put the lesson's panels beyond its first view on view.
+PANEL_BUTTONS = ["แถวในตาราง", "ส่วนของโค้ด", "เหตุการณ์"]
 TAB, BACKTAB, SPACE, F1, DOWN = 0xFF09, 0xFE20, 0x20, 0xFFBE, 0xFF54
 
 
@@ -205,6 +208,13 @@ def main():
         title = lesson_title(args.source)
         lesson = wait_for("the lesson", lambda: shown_window(app, title))
         opened = speech(said)
+        for name in PANEL_BUTTONS:
+            button = wait_for("the button %r" % name, lambda: next(
+                (node for node in descendants(lesson)
+                 if node.get_name() == name and node.get_role() in
+                 (Atspi.Role.CHECK_BOX, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.PUSH_BUTTON)),
+                None))
+            run.after("show %r" % name, lambda: Atspi.Action.do_action(button, 0))
         places = []
         # Heard, rather than looked up: a list the focus has left keeps the
         # focused state on its current entry in what the bus shows.
@@ -235,8 +245,9 @@ def main():
             fail("Tab never reached %r" % STATEMENTS)
         words = speech(run.press(F1, "F1 in the lesson"))
         # Round again to the list of controls, past the explanation, the
-        # exercises and the pick, and down it to the next one.
-        for _ in range(12):
+        # exercises, the panels' buttons and the pick, and down it to the next
+        # one.
+        for _ in range(16):
             if any(CONTROL_LIST in said for said in speech(run.press(TAB, "Tab"))):
                 break
         chosen = speech(run.press(DOWN, "Down in the list of controls"))

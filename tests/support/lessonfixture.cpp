@@ -1,6 +1,5 @@
 #include "lessonfixture.h"
 
-#include "exerciseprogress.h"
 #include "lessonloader.h"
 #include "lessons.h"
 #include "lessonwindow.h"
@@ -54,8 +53,7 @@ void LessonFixture::close()
     // Both delete themselves once closed, when control is back in the event
     // loop; the lesson writes what its sample's last runs did as it goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const Sample &listed : samples())
-        doneExercises(listed.form).clear();
+    forgetLessonMemory();
 }
 
 void LessonSuite::cleanup()

@@ -10,8 +10,8 @@ class LessonWindow;
 // sample through the current registry of forms, the lesson through the
 // program's loader of the lessons' library. close(), or the fixture's end,
 // closes and deletes both and forgets what the lessons keep from one
-// opening to the next (the exercises done), so that none of it reaches the
-// next test.
+// opening to the next (the exercises done, the panels on view), so that
+// none of it reaches the next test.
 class LessonFixture
 {
 public:

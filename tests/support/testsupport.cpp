@@ -7,6 +7,7 @@
 #include "samples.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,6 +270,28 @@ void clickCheckable(QAbstractButton *button)
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+int entryCount(const QAbstractItemView *list)
+{
+    return list->model()->rowCount();
+}
+
+QString entryText(const QAbstractItemView *list, int row)
+{
+    return entryData(list, row, Qt::DisplayRole).toString();
+}
+
+QVariant entryData(const QAbstractItemView *list, int row, int role)
+{
+    return list->model()->index(row, 0).data(role);
+}
+
+void clickEntry(QAbstractItemView *list, int row)
+{
+    const QModelIndex entry = list->model()->index(row, 0);
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class FormRegistry;
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -194,6 +195,13 @@ void retype(QLineEdit *box, const QString &text);
 void clickCheckable(QAbstractButton *button);
 // Clicks a button with the left mouse button.
 void click(QWidget *widget);
+
+// A list view's entries: how many, the text and data of one, and a click
+// on one, scrolled on view first.
+int entryCount(const QAbstractItemView *list);
+QString entryText(const QAbstractItemView *list, int row);
+QVariant entryData(const QAbstractItemView *list, int row, int role);
+void clickEntry(QAbstractItemView *list, int row);
 
 // Whether the label shows its whole text: its text's ink inside the label
 // is as large as that of the same text drawn in the label's drawn font with

@@ -26,8 +26,7 @@ void ControlPicker::start()
         return;
     m_sample = m_host.sample(m_form).show();
     if (!m_sample) {
-        if (ended)
-            ended();
+        emit ended();
         return;
     }
     m_state = State::Picking;
@@ -47,8 +46,7 @@ void ControlPicker::cancel()
     m_state = State::Idle;
     removeOutline();
     stopFiltering();
-    if (ended)
-        ended();
+    emit ended();
 }
 
 void ControlPicker::stopFiltering()
@@ -92,10 +90,8 @@ void ControlPicker::finish(const QString &control)
 {
     m_state = State::Settling;
     removeOutline();
-    if (picked)
-        picked(control);
-    if (ended)
-        ended();
+    emit picked(control);
+    emit ended();
     // The second half of a double click comes after the first has picked.
     QTimer::singleShot(QApplication::doubleClickInterval(), this, [this] {
         if (m_state != State::Settling)

@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
-
 class LessonHost;
 class QWidget;
 
@@ -17,6 +15,8 @@ class QWidget;
 // and the pick goes on; Escape, anywhere, ends it without a control.
 class ControlPicker : public QObject
 {
+    Q_OBJECT
+
 public:
     // `controls` are the names of the rows of the sample's table: a click
     // on a part of a control (a combo box's text field, a list's viewport)
@@ -30,10 +30,11 @@ public:
     void cancel();
     bool isPicking() const { return m_state == State::Picking; }
 
-    // Told of the picked control's name as the pick ends with one.
-    std::function<void(const QString &)> picked;
-    // Told when the pick ends, with a control or without.
-    std::function<void()> ended;
+signals:
+    // The pick ended with that control.
+    void picked(const QString &control);
+    // The pick ended, with a control or without.
+    void ended();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

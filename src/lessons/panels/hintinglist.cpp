@@ -4,13 +4,18 @@
 #include <QStyleOptionFocusRect>
 
 HintingList::HintingList(const QString &emptyHint, QWidget *parent)
-    : QListWidget(parent), m_emptyHint(emptyHint)
+    : QListView(parent), m_emptyHint(emptyHint)
 {}
+
+int HintingList::rowCount() const
+{
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
 
 void HintingList::paintEvent(QPaintEvent *event)
 {
-    QListWidget::paintEvent(event);
-    if (count() > 0)
+    QListView::paintEvent(event);
+    if (rowCount() > 0)
         return;
     QPainter painter(viewport());
     const QRect area = viewport()->rect();
@@ -30,14 +35,14 @@ void HintingList::paintEvent(QPaintEvent *event)
 // empty one has its mark to draw or wipe.
 void HintingList::focusInEvent(QFocusEvent *event)
 {
-    QListWidget::focusInEvent(event);
-    if (count() == 0)
+    QListView::focusInEvent(event);
+    if (rowCount() == 0)
         viewport()->update();
 }
 
 void HintingList::focusOutEvent(QFocusEvent *event)
 {
-    QListWidget::focusOutEvent(event);
-    if (count() == 0)
+    QListView::focusOutEvent(event);
+    if (rowCount() == 0)
         viewport()->update();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 // A list that, while it has no entries, says in its place what will fill
 // it, and marks its focus: with no entry to draw the focus on, an empty
-// QListWidget looks the same whether it has the focus or not.
-class HintingList : public QListWidget
+// list looks the same whether it has the focus or not.
+class HintingList : public QListView
 {
 public:
     HintingList(const QString &emptyHint, QWidget *parent);
@@ -16,5 +16,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    int rowCount() const;
+
     QString m_emptyHint;
 };

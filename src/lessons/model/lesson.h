@@ -1,0 +1,111 @@
+#pragma once
+
+#include "handlerrun.h"
+#include "lessonsource.h"
+#include "rowdecoding.h"
+#include "tracemodel.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+#include <optional>
+
+class ControlsModel;
+class ExerciseTracker;
+class LessonHost;
+class PlacesModel;
+class QItemSelectionModel;
+
+// What a lesson knows of its sample and what the learner did in it, with
+// no widget: the reading of the window's files, the control chosen among
+// the table's and its places, the rows changed from the lesson and the
+// .cpp that follows from them, the exercises done and the trace of the
+// handlers that ran. The lesson's panels show it and follow its signals.
+class Lesson : public QObject, private HandlerWatcher
+{
+    Q_OBJECT
+
+public:
+    // `doneExercises` keeps the tasks done of this form's exercises while
+    // the program runs; it and the host outlive the lesson. The sample's
+    // handlers are watched while the lesson lives.
+    Lesson(LessonSource source, QSet<QString> &doneExercises, const LessonHost &host,
+           QObject *parent = nullptr);
+    ~Lesson() override;
+
+    const LessonSource &source() const { return m_source; }
+    const WindowReading &reading() const { return m_source.reading; }
+    const LessonHost &host() const { return m_host; }
+
+    ControlsModel *controls() const { return m_controls; }
+    // Over controls(): its current row is the chosen control.
+    QItemSelectionModel *controlSelection() const { return m_selection; }
+    // The chosen control's places.
+    PlacesModel *places() const { return m_places; }
+    ExerciseTracker *exercises() const { return m_exercises; }
+    TraceModel *trace() const { return m_trace; }
+
+    // Chooses the control of the table's row; `reveal` asks whoever shows
+    // the source to bring the row on view. Choosing the chosen one again
+    // tells of it again.
+    void chooseControl(int index, bool reveal = true);
+    int chosenControl() const { return m_chosen; }
+
+    // The row as the learner changed it, or as the file has it (nullopt).
+    void setEditedRow(const TableRow &row, const std::optional<DecodedRow> &edited);
+    // The sample's .cpp as it would read with the changes tried on its rows.
+    QString editedCpp() const;
+    // The changed fields of every edited row, as places in editedCpp().
+    QList<TextSpan> editedFields() const;
+    // Asks whoever holds a change being typed to apply it now, as before a
+    // save.
+    void takeTyping();
+
+    // The learner chose the handler of that name in the lesson.
+    void noteHandlerChosen(const QString &function);
+    // A line of the trace chosen: its control is chosen and its handler
+    // shown, as if chosen among the control's places.
+    void showHandler(const QString &control, const QString &signal);
+    // A place chosen: its line is shown; a handler's counts as chosen.
+    void showPlace(SourceFile file, int line, const QString &handler);
+
+signals:
+    void controlChosen(int index, bool reveal);
+    // The row's lines of the .cpp now read `text`.
+    void rowEdited(const TableRow &row, const QString &text);
+    // Each handler run as the trace takes it in; `lineShown` unless paused.
+    void runTaken(const HandlerRun &run, bool lineShown);
+    // What a screen reader is told, once.
+    void said(const QString &text);
+    void typingWanted();
+    // The handler's places, the definition first, to mark and bring on view.
+    void handlerShown(const QList<SourcePlace> &places);
+    void placeShown(SourceFile file, int line);
+
+private:
+    void handlerRan(HandlerRun run) override;
+    void controlSelected(int index);
+    void say(const QString &text);
+
+    LessonSource m_source;
+    const LessonHost &m_host;
+    ControlsModel *m_controls;
+    QItemSelectionModel *m_selection;
+    PlacesModel *m_places;
+    ExerciseTracker *m_exercises;
+    TraceModel *m_trace;
+    int m_chosen = -1;
+    bool m_revealChosen = true; // for the choice being made
+    struct EditedRow
+    {
+        LineRange lines;
+        QString text;            // the row's lines as they read with the change
+        QList<TextSpan> changed; // its changed fields, from the start of text
+    };
+    QHash<QString, EditedRow> m_edited; // by control
+    // An exercise a run did is said with the run's line, as the trace shows
+    // it: two announcements a moment apart would cut each other off.
+    bool m_sayingWithTrace = false;
+    QStringList m_sayWithTrace;
+};

@@ -1,0 +1,308 @@
+#include "sourcepanel.h"
+
+#include "codeview.h"
+#include "cpphighlighter.h"
+#include "glossary.h"
+#include "lesson.h"
+#include "lessonfonts.h"
+#include "placesmodel.h"
+#include "traceline.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent)
+{
+    auto *view = new CodeView(parent);
+    view->setFont(codeFont());
+    // Highlighted as the text goes in, before anything lays it out: a
+    // highlighter given a filled document colours it later and lays it out
+    // a second time.
+    new CppHighlighter(view->document());
+    view->setPlainText(text);
+    view->setAccessibleName(QStringLiteral("ซอร์สโค้ด ") + fileName);
+    return view;
+}
+
+// The places that choose their control when the cursor is put on them.
+bool leadsToControl(const SourcePlace &place)
+{
+    return place.kind == PlaceKind::Row || place.kind == PlaceKind::Connection ||
+           place.kind == PlaceKind::KeyFilter || place.kind == PlaceKind::Handler;
+}
+
+QList<int> linesOf(const QList<SourcePlace> &places)
+{
+    QList<int> lines;
+    for (const SourcePlace &place : places)
+        for (int line = place.lines.first; line <= place.lines.last; ++line)
+            lines << line;
+    return lines;
+}
+
+const QString NotFound = QStringLiteral("ไม่พบ");
+
+} // namespace
+
+SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_lesson(lesson)
+{
+    const LessonSource &source = m_lesson.source();
+    m_sourceSize = codeFont().pointSizeF();
+    m_files = new QTabWidget(this);
+    // Without a frame of its own around the page: the source view has one.
+    m_files->setDocumentMode(true);
+    // Three short tabs: arrows to scroll them would only be one more stop
+    // for Tab.
+    m_files->setUsesScrollButtons(false);
+    m_files->setAccessibleName(QStringLiteral("ไฟล์ซอร์สโค้ด"));
+    m_cppView = makeView(source.cpp, source.cppName, m_files);
+    m_files->addTab(m_cppView, source.cppName);
+    // Most learners read the .cpp: the header's view waits until it is
+    // first needed.
+    m_headerPage = new QWidget(m_files);
+    new QVBoxLayout(m_headerPage);
+    m_headerPage->layout()->setContentsMargins(0, 0, 0, 0);
+    m_files->addTab(m_headerPage, source.headerName);
+    // The words the lessons use, a tab away from every source; filled when
+    // first shown.
+    m_glossaryPage = new QTextBrowser(m_files);
+    m_glossaryPage->setAccessibleName(QStringLiteral("คำศัพท์"));
+    m_files->addTab(m_glossaryPage, QStringLiteral("คำศัพท์"));
+
+    m_findBar = new QWidget(this);
+    m_findBox = new QLineEdit(m_findBar);
+    m_findBox->setAccessibleName(QStringLiteral("ค้นหาในซอร์สโค้ด"));
+    m_findBox->setPlaceholderText(QStringLiteral("ค้นหา"));
+    auto *findLabel = new QLabel(QStringLiteral("ค้นหา:"), m_findBar);
+    findLabel->setBuddy(m_findBox);
+    m_findResult = new QLabel(m_findBar);
+    auto *findLayout = new QHBoxLayout(m_findBar);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(m_findBox, 1);
+    findLayout->addWidget(m_findResult);
+    m_findBar->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_files, 1);
+    layout->addWidget(m_findBar);
+
+    markChosen();
+    connect(&m_lesson, &Lesson::controlChosen, this, [this](int index, bool reveal) {
+        markChosen();
+        if (reveal)
+            showLine(SourceFile::Cpp, m_lesson.reading().rows[index].lines.first);
+    });
+    connect(&m_lesson, &Lesson::rowEdited, this, &SourcePanel::showEditedRow);
+    connect(&m_lesson, &Lesson::handlerShown, this, &SourcePanel::showHandler);
+    connect(&m_lesson, &Lesson::placeShown, this, &SourcePanel::showLine);
+    // The handler that ran last flashes in the source.
+    connect(m_lesson.trace(), &TraceModel::shown, this,
+            [this](const QStringList &, const QString &control, const QString &signal) {
+                m_cppView->flashLines(linesOf(handlerPlaces(m_lesson.reading(), control, signal)));
+            });
+    connect(m_files, &QTabWidget::currentChanged, this, [this] {
+        if (m_files->currentWidget() == m_headerPage)
+            headerView();
+        else if (m_files->currentWidget() == m_glossaryPage &&
+                 m_glossaryPage->document()->isEmpty())
+            m_glossaryPage->setHtml(glossaryHtml());
+    });
+    connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { emit cursorMoved(m_cppView->currentLine()); });
+    connect(this, &SourcePanel::cursorMoved, this, &SourcePanel::followCursor);
+    connect(m_findBox, &QLineEdit::returnPressed, this, &SourcePanel::findNext);
+    // What the bar said was about the text before this edit.
+    connect(m_findBox, &QLineEdit::textEdited, m_findResult, &QLabel::clear);
+
+    auto shortcut = [this](const QKeySequence &keys, auto action) {
+        auto *key = new QShortcut(keys, this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence::ZoomIn, [this] { zoom(1); });
+    // Ctrl and the key that has + on it, without Shift.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoom(1); });
+    shortcut(QKeySequence::ZoomOut, [this] { zoom(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0),
+             [this] { setSourceSize(codeFont().pointSizeF()); });
+    shortcut(QKeySequence::Find, [this] { showFindBar(); });
+    // Help, in a lesson, is what its words mean.
+    shortcut(QKeySequence::HelpContents, [this] {
+        m_files->setCurrentWidget(m_glossaryPage);
+        m_glossaryPage->setFocus(Qt::ShortcutFocusReason);
+    });
+    shortcut(QKeySequence::FindNext, [this] { findNext(); });
+    auto *hideFind = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBox);
+    hideFind->setContext(Qt::WidgetShortcut);
+    connect(hideFind, &QShortcut::activated, this, [this] {
+        m_findBar->hide();
+        currentView()->setFocus(Qt::ShortcutFocusReason);
+    });
+
+    // Through the tab bar itself: a tab order from the tab widget starts
+    // after the last of its own children, the source views, and Tab would
+    // never reach them. The tab widget is no stop of its own, its tab bar
+    // is: the tab widget would hand the focus from the source back to it.
+    m_files->setFocusPolicy(Qt::NoFocus);
+    m_files->tabBar()->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_files->tabBar(), m_cppView);
+    setTabOrder(m_cppView, m_glossaryPage);
+    setTabOrder(m_glossaryPage, m_findBox);
+}
+
+CodeView *SourcePanel::headerView()
+{
+    if (!m_headerView) {
+        const LessonSource &source = m_lesson.source();
+        m_headerView = makeView(source.header, source.headerName, m_headerPage);
+        m_headerView->setTextSize(m_sourceSize);
+        m_headerPage->layout()->addWidget(m_headerView);
+        // At once, not when the event loop next runs, as a widget added to
+        // a shown one would be.
+        m_headerView->show();
+        setTabOrder(m_cppView, m_headerView);
+        setTabOrder(m_headerView, m_glossaryPage);
+        markPlaces(m_headerView, m_lesson.places()->places());
+    }
+    return m_headerView;
+}
+
+void SourcePanel::markChosen()
+{
+    markPlaces(m_cppView, m_lesson.places()->places());
+    if (m_headerView)
+        markPlaces(m_headerView, m_lesson.places()->places());
+}
+
+void SourcePanel::markPlaces(CodeView *view, const QList<SourcePlace> &places)
+{
+    const SourceFile file = view == m_cppView ? SourceFile::Cpp : SourceFile::Header;
+    QList<int> lines;
+    for (const SourcePlace &place : places)
+        for (int line = place.lines.first; place.file == file && line <= place.lines.last; ++line)
+            lines << line;
+    view->setMarkedLines(lines);
+}
+
+// Quiet: the cursor it moves is not the learner's, and chooses nothing.
+// The same for every move of the cursor below.
+void SourcePanel::showLine(SourceFile file, int line)
+{
+    const QSignalBlocker quiet(this);
+    CodeView *view = file == SourceFile::Cpp ? m_cppView : headerView();
+    m_files->setCurrentWidget(file == SourceFile::Cpp ? m_cppView : m_headerPage);
+    view->scrollToLine(line);
+}
+
+void SourcePanel::showHandler(const QList<SourcePlace> &places)
+{
+    const QSignalBlocker quiet(this);
+    m_files->setCurrentWidget(m_cppView);
+    m_cppView->setMarkedLines(linesOf(places));
+    m_cppView->scrollToLine(places.first().lines.first);
+}
+
+// Only the row's own lines change, and into as many lines, so that every
+// place the reading found stays on its line.
+void SourcePanel::showEditedRow(const TableRow &row, const QString &text)
+{
+    QTextDocument *document = m_cppView->document();
+    const QTextBlock first = document->findBlockByNumber(row.lines.first - 1);
+    const QTextBlock last = document->findBlockByNumber(row.lines.last - 1);
+    if (!first.isValid() || !last.isValid())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        QTextCursor lines(document);
+        lines.setPosition(first.position());
+        lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        lines.insertText(text);
+    }
+    m_cppView->setMarkedRanges(m_lesson.editedFields());
+}
+
+// Putting the cursor on a handler's line, or on a row of the table, chooses
+// the control it belongs to without moving the source under the reader.
+void SourcePanel::followCursor(int line)
+{
+    const WindowReading &reading = m_lesson.reading();
+    for (const SourcePlace &place : reading.places) {
+        if (place.file != SourceFile::Cpp || !leadsToControl(place) || !place.lines.contains(line))
+            continue;
+        const auto row =
+            std::find_if(reading.rows.cbegin(), reading.rows.cend(),
+                         [&](const TableRow &row) { return row.control == place.control; });
+        const int index = int(row - reading.rows.cbegin());
+        if (index != m_lesson.chosenControl())
+            m_lesson.chooseControl(index, false);
+        return;
+    }
+}
+
+CodeView *SourcePanel::currentView()
+{
+    return m_files->currentWidget() == m_cppView ? m_cppView : headerView();
+}
+
+// Both files in one size, whichever is on view.
+void SourcePanel::zoom(int steps)
+{
+    setSourceSize(m_cppView->font().pointSizeF() + steps);
+}
+
+void SourcePanel::setSourceSize(qreal points)
+{
+    m_sourceSize = points;
+    for (CodeView *view : {m_cppView, m_headerView})
+        if (view)
+            view->setTextSize(points);
+}
+
+void SourcePanel::showFindBar()
+{
+    // Room for the result from the start, so that the box keeps its width
+    // when the result appears.
+    if (m_findResult->minimumWidth() == 0) {
+        const QString said = m_findResult->text();
+        m_findResult->setText(NotFound);
+        m_findResult->setMinimumWidth(m_findResult->sizeHint().width());
+        m_findResult->setText(said);
+    }
+    m_findBar->show();
+    m_findBox->setFocus(Qt::ShortcutFocusReason);
+    m_findBox->selectAll();
+}
+
+// From the cursor on, and round again from the top.
+void SourcePanel::findNext()
+{
+    const QString wanted = m_findBox->text();
+    // Looking for nothing finds nothing, and fails at nothing either.
+    m_findResult->clear();
+    if (wanted.isEmpty())
+        return;
+    CodeView *view = currentView();
+    bool found = view->find(wanted);
+    if (!found) {
+        const QTextCursor kept = view->textCursor();
+        view->moveCursor(QTextCursor::Start);
+        found = view->find(wanted);
+        if (!found)
+            view->setTextCursor(kept);
+    }
+    if (found)
+        view->revealCursor();
+    else
+        m_findResult->setText(NotFound);
+}
