@@ -11,7 +11,10 @@
 #include "lessonfixture.h"
 #include "lessons.h"
 #include "lessonwindow.h"
+#include "panelregistry.h"
 #include "placesmodel.h"
+#include "proselabel.h"
+#include "rowpanel.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -21,8 +24,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -102,6 +108,9 @@ private slots:
     void foundTextShowsWithWhatFollows_data();
     void foundTextShowsWithWhatFollows();
     void emptyPlaceListShowsItsFocus();
+    void firstViewShowsTheStepsToTry_data();
+    void firstViewShowsTheStepsToTry();
+    void panelsAreBuiltWhenFirstShown();
 
 private:
     LessonWindow *openWithF1(const QString &form);
@@ -458,6 +467,84 @@ void TestLessonWindow::emptyPlaceListShowsItsFocus()
     QTest::keyClick(lesson->saveButton(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), places);
     QVERIFY2(places->grab().toImage() != unfocused, "the focus in the empty list is not shown");
+}
+
+void TestLessonWindow::firstViewShowsTheStepsToTry_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const Sample &sample : samples())
+        QTest::newRow(qPrintable(sample.form)) << sample.form;
+}
+
+// The lesson opens with its explanation, the things to try on view in it,
+// its source and its controls, and nothing else built; at whatever size the
+// screen gives it down to 520 pixels high, and its minimum fits beside the
+// widest sample on a netbook's screen. Also run on the screens
+// tests/screens describes.
+void TestLessonWindow::firstViewShowsTheStepsToTry()
+{
+    QFETCH(QString, form);
+    fixture.openSample(form);
+    LessonWindow *lesson = fixture.openLesson(form);
+    QVERIFY(lesson);
+    const QSize minimum = lesson->minimumSizeHint();
+    QVERIFY2(minimum.width() <= 500 && minimum.height() <= 520,
+             qPrintable(u"%1x%2"_s.arg(minimum.width()).arg(minimum.height())));
+    for (QWidget *part :
+         {static_cast<QWidget *>(lesson->explanationArea()),
+          static_cast<QWidget *>(lesson->controlList()), static_cast<QWidget *>(lesson->cppView())})
+        QVERIFY(part->isVisible());
+    for (const PanelEntry &panel : lessonPanels())
+        QVERIFY2(!lesson->isPanelBuilt(panel.name), qPrintable(panel.name));
+
+    if (lesson->height() < 520)
+        QSKIP("the screen leaves the lesson less than the height its first view is made for");
+    const auto *explanation = static_cast<ProseLabel *>(lesson->explanationLabel());
+    const QRect steps = explanation->sectionRect(QString::fromUtf16(TryHeading));
+    QVERIFY(steps.isValid());
+    const QWidget *pane = lesson->explanationArea()->viewport();
+    const QRect shown(explanation->mapTo(pane, steps.topLeft()), steps.size());
+    QVERIFY2(pane->rect().contains(shown),
+             qPrintable(u"the steps at %1..%2 in a pane %3 high"_s.arg(shown.top())
+                            .arg(shown.bottom())
+                            .arg(pane->height())));
+}
+
+// A panel's button or key shows it, built then and not before; the next
+// lesson opens with the same panels on view, and the key puts one away.
+void TestLessonWindow::panelsAreBuiltWhenFirstShown()
+{
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
+    // A button's key clicks it a moment later, as the eye sees it pressed.
+    QTest::keyClick(lesson->controlList(), Qt::Key_3, Qt::AltModifier);
+    QTRY_VERIFY(lesson->isPanelShown(u"trace"_s));
+    QVERIFY(lesson->panelButton(u"trace"_s)->isChecked());
+    QVERIFY(!lesson->isPanelBuilt(u"row"_s));
+    click(lesson->panelButton(u"row"_s));
+    QVERIFY(lesson->isPanelShown(u"row"_s));
+    // Built showing the chosen control's row, and following the next choice.
+    QTreeWidget *fields = lesson->rowPanel()->fields();
+    QVERIFY(fields->isVisible());
+    QCOMPARE(fields->topLevelItem(0)->text(1), lesson->source().reading.rows[0].control);
+    lesson->chooseControl(2);
+    QCOMPARE(fields->topLevelItem(0)->text(1), lesson->source().reading.rows[2].control);
+
+    lesson->close();
+    QTRY_VERIFY(!lessonWindow(u"form8"_s));
+    lesson = fixture.openLesson(u"form8"_s);
+    QVERIFY(lesson);
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
+    for (const PanelEntry &panel : lessonPanels()) {
+        const bool kept = panel.name == u"trace" || panel.name == u"row";
+        QCOMPARE(lesson->isPanelShown(panel.name), kept);
+        QCOMPARE(lesson->isPanelBuilt(panel.name), kept);
+        QCOMPARE(lesson->panelButton(panel.name)->isChecked(), kept);
+    }
+    QTest::keyClick(lesson->controlList(), Qt::Key_3, Qt::AltModifier);
+    QTRY_VERIFY(!lesson->isPanelShown(u"trace"_s));
+    QVERIFY(!lesson->panelButton(u"trace"_s)->isChecked());
 }
 
 QTEST_MAIN(TestLessonWindow)

@@ -11,9 +11,10 @@
 // DIR/FORM-lesson.png. Each action is done on the sample first, as a learner
 // would, so that the lesson shows what ran: type:NAME=TEXT types the text
 // (Thai included) into the control of that name, a key at a time, and
-// click:NAME clicks it. A message box that opens before the picture is taken
-// is drawn over the window where it showed, and closed with its default
-// button, as Enter closes it.
+// click:NAME clicks it; panel:NAME puts the lesson's panel of that name
+// (row, places, trace, exercises) on view beside its first view. A message
+// box that opens before the picture is taken is drawn over the window where
+// it showed, and closed with its default button, as Enter closes it.
 
 #include "failure.h"
 #include "form.h"
@@ -165,9 +166,19 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
         (close ? close : box->buttons().constFirst())->click();
     });
     boxCloser.start();
-    for (const QString &action : actions)
-        if (!act(sample, action))
+    for (const QString &action : actions) {
+        if (action.startsWith(QLatin1String("panel:"))) {
+            const QString panel = action.section(u':', 1);
+            lesson->showPanel(panel);
+            if (!lesson->isPanelShown(panel)) {
+                std::fprintf(stderr, "thai-snapshot: the lesson has no panel %s\n",
+                             qPrintable(panel));
+                return 1;
+            }
+        } else if (!act(sample, action)) {
             return 1;
+        }
+    }
     // Long enough for the trace to show what ran.
     QTest::qWait(400);
     boxCloser.stop();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabBar>
@@ -40,6 +41,9 @@ const QKeySequence OtherCloseKey(Qt::CTRL | Qt::Key_F4);
 constexpr int ControlsShare = 250;
 constexpr int SourceShare = 530;
 constexpr int RowShare = 400;
+// The controls over their places, in the left column.
+constexpr int ControlsListShare = 3;
+constexpr int PlacesListShare = 2;
 
 QSplitter *makeSplitter(Qt::Orientation orientation, QWidget *first, QWidget *parent)
 {
@@ -80,11 +84,13 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
             .arg(lessonSource.reading.windowName, lessonSource.reading.windowTitle),
         this);
     m_windowName->setForegroundRole(QPalette::PlaceholderText);
+    // Beside the title where there is room; a narrow lesson cuts it short
+    // rather than grow wider than the screen beside its sample.
+    m_windowName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(m_title);
     titleRow->addSpacing(12);
-    titleRow->addWidget(m_windowName, 0, Qt::AlignBottom);
-    titleRow->addStretch();
+    titleRow->addWidget(m_windowName, 1, Qt::AlignBottom);
 
     // The explanation scrolls in a pane of its own above the code, which a
     // long one would otherwise push off the window; dragging the bar between
@@ -107,7 +113,8 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
     m_columns->addWidget(m_middle);
     m_columns->setStretchFactor(0, ControlsShare);
     m_columns->setStretchFactor(1, SourceShare);
-    m_columns->setSizes({ControlsShare, SourceShare});
+    // The source takes the row's share too while the row is off view.
+    m_columns->setSizes({ControlsShare, SourceShare + RowShare});
     m_reading = makeSplitter(Qt::Vertical, m_top, this);
     m_reading->addWidget(m_columns);
     m_reading->setStretchFactor(1, 1);
@@ -133,12 +140,12 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
         connect(button, &QToolButton::toggled, this,
                 [this, name = entry.name](bool on) { showPanel(name, on); });
     }
-    panelRow->addStretch();
     // Quiet, where it takes no room from the source.
     auto *closeHint = new StaticTextLabel(
         CloseKey.toString(QKeySequence::NativeText) + QStringLiteral(" ปิดบทเรียน"), this);
     closeHint->setForegroundRole(QPalette::PlaceholderText);
-    panelRow->addWidget(closeHint);
+    closeHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    panelRow->addWidget(closeHint, 1, Qt::AlignRight);
 
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
@@ -269,8 +276,8 @@ void LessonWindow::showPanel(const QString &name, bool shown)
 }
 
 // The columns on view share the width in their proportions, the
-// explanation and the exercises above them alike, whatever the learner
-// showed or put away.
+// explanation and the exercises above them alike, and the controls their
+// column with their places, whatever the learner showed or put away.
 void LessonWindow::shareColumns()
 {
     const auto share = [](QSplitter *splitter, const QList<int> &shares) {
@@ -288,8 +295,10 @@ void LessonWindow::shareColumns()
             sizes[i] = splitter->widget(i)->isHidden() ? 0 : width * shares.value(i) / wanted;
         splitter->setSizes(sizes);
     };
-    share(m_columns, {ControlsShare, SourceShare, RowShare});
+    const bool rowShown = isPanelShown(QStringLiteral("row"));
+    share(m_columns, {ControlsShare, SourceShare + (rowShown ? 0 : RowShare), RowShare});
     share(m_top, {ControlsShare + SourceShare, RowShare});
+    share(m_left, {ControlsListShare, PlacesListShare});
 }
 
 bool LessonWindow::isPanelShown(const QString &name) const
@@ -323,8 +332,8 @@ QWidget *LessonWindow::buildPanel(const PanelEntry &entry)
         break;
     case PanelPlace::UnderControls:
         m_left->addWidget(built);
-        m_left->setStretchFactor(0, 3);
-        m_left->setStretchFactor(1, 2);
+        m_left->setStretchFactor(0, ControlsListShare);
+        m_left->setStretchFactor(1, PlacesListShare);
         break;
     case PanelPlace::UnderSource:
         m_middle->addWidget(built);
@@ -369,7 +378,7 @@ void LessonWindow::orderTabStops()
         setTabOrder(stops[i - 1], stops[i]);
 }
 
-// The explanation gets the room it needs, up to a quarter of the window;
+// The explanation gets the room it needs, up to two fifths of the window;
 // the code gets the rest. Once, when the window first has its size.
 void LessonWindow::showEvent(QShowEvent *event)
 {
@@ -380,16 +389,30 @@ void LessonWindow::showEvent(QShowEvent *event)
     sizeReading();
 }
 
+// Where the explanation is longer than its pane, the things to try come on
+// view in it: what a learner does first.
 void LessonWindow::sizeReading()
 {
+    // Laid out first at the window's size, for the explanation's width.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto *prose = static_cast<ProseLabel *>(m_explanation);
+    const QRect steps = prose->sectionRect(QString::fromUtf16(TryHeading));
     const int total = m_reading->height() - m_reading->handleWidth();
     const QWidget *exercises = m_panels.value(QStringLiteral("exercises"));
     const int wanted =
         qMax(m_explanation->heightForWidth(m_explanation->width()),
              exercises && !exercises->isHidden() ? exercises->sizeHint().height() : 0);
-    const int explanation = qMin(wanted, total / 4);
+    int explanation = qMin(wanted, total * 2 / 5);
+    // The steps to try, at least, as far as the columns under them let.
+    if (steps.isValid())
+        explanation = qBound(explanation, steps.height(),
+                             qMax(explanation, total - m_columns->minimumSizeHint().height()));
     m_reading->setSizes({explanation, total - explanation});
     shareMiddleColumn();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect shown = prose->sectionRect(QString::fromUtf16(TryHeading));
+    if (shown.isValid() && shown.bottom() >= m_explanationArea->viewport()->height())
+        m_explanationArea->verticalScrollBar()->setValue(shown.top());
 }
 
 // The wheel zooms the source view by itself; whatever zooms it, the column

@@ -138,6 +138,25 @@ QSize ProseLabel::minimumSizeHint() const
     return {fontMetrics().averageCharWidth() * 20, qCeil(m_lineHeight)};
 }
 
+QRect ProseLabel::sectionRect(const QString &heading) const
+{
+    const QRect area = contentsRect();
+    layOut(area.width());
+    qreal top = -1;
+    qreal bottom = -1;
+    for (const Paragraph &paragraph : m_paragraphs) {
+        if (top < 0 && !paragraph.listItem && paragraph.text == heading)
+            top = paragraph.lines.empty() ? 0 : paragraph.lines.front().y;
+        else if (top >= 0 && !paragraph.listItem)
+            break;
+        if (top >= 0 && !paragraph.lines.empty())
+            bottom = paragraph.lines.back().y + m_lineHeight;
+    }
+    if (top < 0)
+        return {};
+    return QRect(area.left(), area.top() + qFloor(top), area.width(), qCeil(bottom - top));
+}
+
 QStringList ProseLabel::lines() const
 {
     layOut(contentsRect().width());

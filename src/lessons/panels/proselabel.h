@@ -31,6 +31,9 @@ public:
     // The text of each line as drawn at the label's width, a paragraph's
     // lines one after another.
     QStringList lines() const;
+    // Where the paragraph that reads `heading` and the list items after it
+    // are drawn at the label's width; null when no paragraph reads so.
+    QRect sectionRect(const QString &heading) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

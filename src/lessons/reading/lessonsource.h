@@ -23,6 +23,9 @@ struct LessonParagraph
 // own (see exercises.h).
 QList<LessonParagraph> lessonParagraphs(const QStringList &lines);
 
+// The line that heads the things to try in the sample, one list item each.
+inline constexpr char16_t TryHeading[] = u"ลองทำ";
+
 // What a lesson shows of one sample window: its two files, and what they
 // say of the window and its controls.
 struct LessonSource
