@@ -3,13 +3,13 @@
 #include "codeview.h"
 #include "controlspanel.h"
 #include "exerciselist.h"
+#include "explanationpanel.h"
 #include "lesson.h"
 #include "lessonfonts.h"
 #include "lessonmemory.h"
 #include "lessonplacement.h"
 #include "panelregistry.h"
 #include "placespanel.h"
-#include "proselabel.h"
 #include "rowpage.h"
 #include "sourcepanel.h"
 #include "statictextlabel.h"
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabBar>
@@ -94,19 +93,14 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
 
     // The explanation scrolls in a pane of its own above the code, which a
     // long one would otherwise push off the window; dragging the bar between
-    // them gives either more room. A screen reader reads the label by its
-    // text; the pane gives it its name.
-    auto *explanation = new ProseLabel(lessonSource.paragraphs, this);
-    m_explanation = explanation;
-    m_explanationArea = new ProseArea(explanation, this);
-    m_explanationArea->setAccessibleName(QStringLiteral("คำอธิบาย"));
-    m_explanationArea->setAccessibleDescription(lessonSource.explanation);
+    // them gives either more room.
+    m_explanation = new ExplanationPanel(*m_lesson, this);
 
     m_controls = new ControlsPanel(*m_lesson, this);
     m_source = new SourcePanel(*m_lesson, this);
     connect(m_controls, &ControlsPanel::picked, this, [this] { bringToFront(this); });
 
-    m_top = makeSplitter(Qt::Horizontal, m_explanationArea, this);
+    m_top = makeSplitter(Qt::Horizontal, m_explanation, this);
     m_left = makeSplitter(Qt::Vertical, m_controls, this);
     m_middle = makeSplitter(Qt::Vertical, m_source, this);
     m_columns = makeSplitter(Qt::Horizontal, m_left, this);
@@ -176,11 +170,26 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
     m_source->cppView()->installEventFilter(this);
 }
 
-LessonWindow::~LessonWindow() = default;
+// The lesson goes first, while the window it speaks from is whole: what
+// its sample's last runs did is taken in as it goes.
+LessonWindow::~LessonWindow()
+{
+    delete m_lesson;
+}
 
 const LessonSource &LessonWindow::source() const
 {
     return m_lesson->source();
+}
+
+QLabel *LessonWindow::explanationLabel() const
+{
+    return m_explanation->prose();
+}
+
+QScrollArea *LessonWindow::explanationArea() const
+{
+    return m_explanation;
 }
 
 QListView *LessonWindow::controlList() const
@@ -295,8 +304,8 @@ void LessonWindow::shareColumns()
             sizes[i] = splitter->widget(i)->isHidden() ? 0 : width * shares.value(i) / wanted;
         splitter->setSizes(sizes);
     };
-    const bool rowShown = isPanelShown(QStringLiteral("row"));
-    share(m_columns, {ControlsShare, SourceShare + (rowShown ? 0 : RowShare), RowShare});
+    const bool besideShown = shownAt(PanelPlace::BesideSource);
+    share(m_columns, {ControlsShare, SourceShare + (besideShown ? 0 : RowShare), RowShare});
     share(m_top, {ControlsShare + SourceShare, RowShare});
     share(m_left, {ControlsListShare, PlacesListShare});
 }
@@ -314,6 +323,14 @@ QWidget *LessonWindow::panel(const QString &name)
     for (const PanelEntry &entry : lessonPanels())
         if (entry.name == name)
             return buildPanel(entry);
+    return nullptr;
+}
+
+QWidget *LessonWindow::shownAt(PanelPlace place) const
+{
+    for (const PanelEntry &entry : lessonPanels())
+        if (entry.place == place && isPanelShown(entry.name))
+            return m_panels.value(entry.name);
     return nullptr;
 }
 
@@ -351,29 +368,30 @@ QWidget *LessonWindow::buildPanel(const PanelEntry &entry)
 }
 
 // Tab goes through the panels in reading order, each through its own
-// stops: the controls, their places, the source, the trace under it, the
-// row beside it, then the explanation and the exercises above, and the
-// panels' buttons.
+// stops: the controls and what is under them, the source and what is under
+// it, what is beside it, then the explanation and what is beside that, and
+// the panels' buttons.
 void LessonWindow::orderTabStops()
 {
-    QList<QWidget *> parts = {m_controls,
-                              m_panels.value(QStringLiteral("places")),
-                              m_source,
-                              m_panels.value(QStringLiteral("trace")),
-                              m_panels.value(QStringLiteral("row")),
-                              m_explanationArea,
-                              m_panels.value(QStringLiteral("exercises")),
-                              m_panelBar};
+    const auto placed = [this](PanelPlace place) {
+        QList<QWidget *> built;
+        for (const PanelEntry &entry : lessonPanels())
+            if (entry.place == place && m_panels.contains(entry.name))
+                built << m_panels.value(entry.name);
+        return built;
+    };
+    const QList<QWidget *> parts =
+        QList<QWidget *>{m_controls} + placed(PanelPlace::UnderControls) +
+        QList<QWidget *>{m_source} + placed(PanelPlace::UnderSource) +
+        placed(PanelPlace::BesideSource) + QList<QWidget *>{m_explanation} +
+        placed(PanelPlace::BesideExplanation) + QList<QWidget *>{m_panelBar};
     QList<QWidget *> stops;
-    for (QWidget *part : std::as_const(parts)) {
-        if (!part)
-            continue;
+    for (QWidget *part : parts)
         for (QWidget *widget = nextInFocusChain(); widget != this;
              widget = widget->nextInFocusChain())
             if ((widget == part || part->isAncestorOf(widget)) &&
                 (widget->focusPolicy() & Qt::TabFocus) && !stops.contains(widget))
                 stops << widget;
-    }
     for (qsizetype i = 1; i < stops.size(); ++i)
         setTabOrder(stops[i - 1], stops[i]);
 }
@@ -395,13 +413,12 @@ void LessonWindow::sizeReading()
 {
     // Laid out first at the window's size, for the explanation's width.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const auto *prose = static_cast<ProseLabel *>(m_explanation);
-    const QRect steps = prose->sectionRect(QString::fromUtf16(TryHeading));
+    const QRect steps = m_explanation->stepsRect();
     const int total = m_reading->height() - m_reading->handleWidth();
-    const QWidget *exercises = m_panels.value(QStringLiteral("exercises"));
+    const QWidget *beside = shownAt(PanelPlace::BesideExplanation);
+    const ProseLabel *prose = m_explanation->prose();
     const int wanted =
-        qMax(m_explanation->heightForWidth(m_explanation->width()),
-             exercises && !exercises->isHidden() ? exercises->sizeHint().height() : 0);
+        qMax(prose->heightForWidth(prose->width()), beside ? beside->sizeHint().height() : 0);
     int explanation = qMin(wanted, total * 2 / 5);
     // The steps to try, at least, as far as the columns under them let.
     if (steps.isValid())
@@ -410,9 +427,7 @@ void LessonWindow::sizeReading()
     m_reading->setSizes({explanation, total - explanation});
     shareMiddleColumn();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QRect shown = prose->sectionRect(QString::fromUtf16(TryHeading));
-    if (shown.isValid() && shown.bottom() >= m_explanationArea->viewport()->height())
-        m_explanationArea->verticalScrollBar()->setValue(shown.top());
+    m_explanation->showSteps();
 }
 
 // The wheel zooms the source view by itself; whatever zooms it, the column
@@ -430,9 +445,9 @@ bool LessonWindow::eventFilter(QObject *watched, QEvent *event)
 // would not show a line of it. Zooming out gives it back.
 void LessonWindow::shareMiddleColumn()
 {
-    const QWidget *trace = m_panels.value(QStringLiteral("trace"));
+    const QWidget *trace = shownAt(PanelPlace::UnderSource);
     const int column = m_middle->height() - m_middle->handleWidth();
-    if (!m_readingSized || column <= 0 || !trace || trace->isHidden())
+    if (!m_readingSized || column <= 0 || !trace)
         return;
     const CodeView *view = cppView();
     const int around =

@@ -9,6 +9,7 @@
 class CodeView;
 class ControlsPanel;
 class ExerciseList;
+class ExplanationPanel;
 class Lesson;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,7 @@ class SourcePanel;
 class TracePane;
 struct LessonMemory;
 struct PanelEntry;
+enum class PanelPlace;
 
 // A sample window's lesson, laid out: its title and explanation, its two
 // source files and its controls on view from the start, and the panels of
@@ -43,9 +45,9 @@ public:
     Lesson *lesson() const { return m_lesson; }
     const LessonSource &source() const;
     QLabel *titleLabel() const { return m_title; }
-    QLabel *explanationLabel() const { return m_explanation; }
+    QLabel *explanationLabel() const;
     // Where the explanation scrolls when it is longer than its pane.
-    QScrollArea *explanationArea() const { return m_explanationArea; }
+    QScrollArea *explanationArea() const;
     // The sample's name and the title on its frame.
     QLabel *windowNameLabel() const { return m_windowName; }
     QListView *controlList() const;
@@ -87,6 +89,8 @@ protected:
 private:
     QWidget *panel(const QString &name);
     QWidget *buildPanel(const PanelEntry &entry);
+    // The panel on view at that place, if any.
+    QWidget *shownAt(PanelPlace place) const;
     void sizeReading();
     void shareColumns();
     void shareMiddleColumn();
@@ -96,8 +100,7 @@ private:
     LessonMemory &m_memory;
     QLabel *m_title;
     QLabel *m_windowName;
-    QLabel *m_explanation;
-    QScrollArea *m_explanationArea;
+    ExplanationPanel *m_explanation;
     ControlsPanel *m_controls;
     SourcePanel *m_source;
     QWidget *m_panelBar;

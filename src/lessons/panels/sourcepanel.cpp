@@ -2,7 +2,7 @@
 
 #include "codeview.h"
 #include "cpphighlighter.h"
-#include "glossary.h"
+#include "glossarypage.h"
 #include "lesson.h"
 #include "lessonfonts.h"
 #include "placesmodel.h"
@@ -72,10 +72,8 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     new QVBoxLayout(m_headerPage);
     m_headerPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_files->addTab(m_headerPage, source.headerName);
-    // The words the lessons use, a tab away from every source; filled when
-    // first shown.
-    m_glossaryPage = new QTextBrowser(m_files);
-    m_glossaryPage->setAccessibleName(QStringLiteral("คำศัพท์"));
+    // The words the lessons use, a tab away from every source.
+    m_glossaryPage = new GlossaryPage(m_files);
     m_files->addTab(m_glossaryPage, QStringLiteral("คำศัพท์"));
 
     m_findBar = new QWidget(this);
@@ -114,9 +112,6 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     connect(m_files, &QTabWidget::currentChanged, this, [this] {
         if (m_files->currentWidget() == m_headerPage)
             headerView();
-        else if (m_files->currentWidget() == m_glossaryPage &&
-                 m_glossaryPage->document()->isEmpty())
-            m_glossaryPage->setHtml(glossaryHtml());
     });
     connect(m_cppView, &QPlainTextEdit::cursorPositionChanged, this,
             [this] { emit cursorMoved(m_cppView->currentLine()); });
@@ -159,6 +154,11 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     setTabOrder(m_files->tabBar(), m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
     setTabOrder(m_glossaryPage, m_findBox);
+}
+
+QTextBrowser *SourcePanel::glossaryView() const
+{
+    return m_glossaryPage;
 }
 
 CodeView *SourcePanel::headerView()

@@ -9,6 +9,7 @@ class Lesson;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class GlossaryPage;
 class QTextBrowser;
 
 // The sample's two files, coloured and numbered, in tabs beside the words
@@ -30,7 +31,7 @@ public:
     CodeView *headerView();
     QLineEdit *findBox() const { return m_findBox; }
     // The words the lessons use, on a tab beside the sources; F1 shows it.
-    QTextBrowser *glossaryView() const { return m_glossaryPage; }
+    QTextBrowser *glossaryView() const;
 
 signals:
     // The learner moved the cursor of the .cpp to the line.
@@ -55,7 +56,7 @@ private:
     CodeView *m_cppView;
     QWidget *m_headerPage;
     CodeView *m_headerView = nullptr;
-    QTextBrowser *m_glossaryPage;
+    GlossaryPage *m_glossaryPage;
     qreal m_sourceSize; // as the keys set both files
     QWidget *m_findBar;
     QLineEdit *m_findBox;
