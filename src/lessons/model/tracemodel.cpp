@@ -140,7 +140,7 @@ void TraceModel::flush()
     // Told while the time is counted, so that what the views do with the new
     // rows sets the wait for the next showing too.
     emit shown(said, m_lines.back().run.control, m_lines.back().run.signal);
-    // In nanoseconds: a showing of 1.9 ms counted as 1 had waited too little.
+    // In nanoseconds, so that the fraction of a millisecond counts too.
     m_showing->setInterval(
         int(qMax<qint64>(ShowMilliseconds, showing.nsecsElapsed() * ShowingShare / 1'000'000)));
 }

@@ -16,9 +16,8 @@ inline QFont codeFont()
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSize(11);
-    // Unhinted glyphs are drawn straight from their outlines: the first
-    // lesson of a run draws every glyph of the face for the first time, and
-    // hinting each one took a fifth of its opening.
+    // Unhinted glyphs are drawn straight from their outlines, and the first
+    // lesson of a run draws every glyph of the face for the first time.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
