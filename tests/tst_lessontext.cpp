@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -73,6 +74,8 @@ private slots:
     void lessonTitleIsTheProseFaceAtOneAndAHalf();
     void explanationWrapsToItsWidth_data();
     void explanationWrapsToItsWidth();
+    void explanationScrollsToItsEnd_data();
+    void explanationScrollsToItsEnd();
 };
 
 void TestLessonText::entriesLookAsTheStyleDrawsThem_data()
@@ -226,6 +229,49 @@ void TestLessonText::explanationWrapsToItsWidth()
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.right() < width && ink.bottom() < label.height(),
              qPrintable(u"ink %1 in %2x%3"_s.arg(ink.right()).arg(width).arg(label.height())));
+}
+
+void TestLessonText::explanationScrollsToItsEnd_data()
+{
+    QTest::addColumn<bool>("newFont");
+    QTest::newRow("in the font it was built with") << false;
+    QTest::newRow("after a new font") << true;
+}
+
+// A long explanation in its pane, moved under another font as a window's
+// page is when it moves: its pane scrolls as far as its last line.
+void TestLessonText::explanationScrollsToItsEnd()
+{
+    QFETCH(bool, newFont);
+    QList<LessonParagraph> paragraphs;
+    for (int i = 0; i < 6; ++i)
+        paragraphs.append({u"แนวคิด: ตัวกรองการพิมพ์ filterTyping ส่งทุกตัวอักษรที่พิมพ์ลงใน"
+                           u"กล่องข้อความ Text1 ให้ keepScoreCharacters ดูก่อน"_s});
+    paragraphs.append({u"ลองทำ"_s});
+    paragraphs.append({u"พิมพ์ 85 แล้วคลิกปุ่ม \"คิดเกรด\""_s, true});
+    QWidget window;
+    window.setFont(lessonFace());
+    auto *prose = new ProseLabel(paragraphs, nullptr);
+    auto *area = new ProseArea(prose, &window);
+    area->setGeometry(0, 0, 300, 160);
+    window.resize(300, 160);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (newFont) {
+        QFont larger = lessonFace();
+        larger.setPointSize(14);
+        window.setFont(larger);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QRect shown(prose->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+    const QRect end = prose->sectionRect(u"ลองทำ"_s);
+    QVERIFY2(shown.contains(end),
+             qPrintable(u"the end at %1..%2, the pane shows %3..%4"_s.arg(end.top())
+                            .arg(end.bottom())
+                            .arg(shown.top())
+                            .arg(shown.bottom())));
 }
 
 QTEST_MAIN(TestLessonText)

@@ -195,6 +195,12 @@ void ProseLabel::changeEvent(QEvent *event)
         return;
     m_shaped = false;
     m_laidOutWidth = -1;
+    // QLabel takes the height for a width off the policy of a label that
+    // does not wrap, as it does on a new font: without it, a scroll area
+    // gives the label the height of its widest lines.
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     updateGeometry();
 }
 
