@@ -1,6 +1,7 @@
 // The lesson window as a learner meets it on a desktop: where it opens on
-// screens of every size and scale, how it comes back when asked for again,
-// and its keys and its find bar. opensWithinTheScreen also runs on the
+// screens of every size and scale, beside its sample or holding it docked,
+// how it comes back when asked for again, and its keys and its find bar; a
+// docked sample at work and given back. opensWithinTheScreen also runs on the
 // screens tests/screens describes (see tests/CMakeLists.txt); under
 // THAI_EXPECTED_SCREEN the primary screen's available area must be that size.
 
@@ -11,11 +12,14 @@
 #include "lessonfixture.h"
 #include "lessons.h"
 #include "lessonwindow.h"
+#include "outline.h"
 #include "panelregistry.h"
 #include "placesmodel.h"
 #include "proselabel.h"
 #include "rowpanel.h"
+#include "sampledock.h"
 #include "testsupport.h"
+#include "tracemodel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,6 +73,15 @@ QRect availableArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// The frame drawn around a chosen control, on the window that holds it.
+QWidget *outlineOn(QWidget *window)
+{
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->property(OutlineProperty).toBool())
+            return child;
+    return nullptr;
+}
+
 QLabel *closeHint(LessonWindow *lesson)
 {
     for (auto *label : lesson->findChildren<QLabel *>())
@@ -112,8 +125,16 @@ private slots:
     void firstViewShowsTheStepsToTry();
     void panelsAreBuiltWhenFirstShown();
 
+    void dockedSampleRunsInItsLesson();
+    void dockedSampleIsPickedFrom();
+    void dockedSampleComesBack_data();
+    void dockedSampleComesBack();
+
 private:
     LessonWindow *openWithF1(const QString &form);
+    // The sample's lesson opened with F1, holding the sample, which was at
+    // that place before.
+    SampleDock *dockInLesson(const QString &form, QPoint *samplePlace = nullptr);
 };
 
 void TestLessonWindow::initTestCase()
@@ -132,6 +153,20 @@ LessonWindow *TestLessonWindow::openWithF1(const QString &form)
     return lesson;
 }
 
+SampleDock *TestLessonWindow::dockInLesson(const QString &form, QPoint *samplePlace)
+{
+    LessonWindow *lesson = openWithF1(form);
+    if (!lesson)
+        return nullptr;
+    Form *sample = fixture.sample();
+    // The screen of the plain run holds both side by side.
+    if (SampleDock::of(lesson) || !sample->isWindow())
+        return nullptr;
+    if (samplePlace)
+        *samplePlace = sample->frameGeometry().topLeft();
+    return new SampleDock(lesson, sample);
+}
+
 void TestLessonWindow::opensWithinTheScreen_data()
 {
     QTest::addColumn<QString>("how");
@@ -141,13 +176,16 @@ void TestLessonWindow::opensWithinTheScreen_data()
     QTest::addColumn<QPointF>("samplePlace");
     const QPointF none(-1, -1);
     QTest::newRow("from the menu, no sample open") << u"menu"_s << u"form8"_s << none;
+    QTest::newRow("from the menu, form8 open") << u"menu open"_s << u"form8"_s << none;
     QTest::newRow("F1, form1 where the window system put it") << u"F1"_s << u"form1"_s << none;
-    QTest::newRow("F1, form8 at its place") << u"F1"_s << u"form8"_s << none;
-    QTest::newRow("F1, form10 at its place") << u"F1"_s << u"form10"_s << none;
+    QTest::newRow("F1, form8, the widest, at its place") << u"F1"_s << u"form8"_s << none;
+    QTest::newRow("F1, form9 at its place") << u"F1"_s << u"form9"_s << none;
+    QTest::newRow("F1, form10, the tallest, at its place") << u"F1"_s << u"form10"_s << none;
     QTest::newRow("F1, Form11") << u"F1"_s << u"Form11"_s << none;
     QTest::newRow("F1, form8 at the top left") << u"F1"_s << u"form8"_s << QPointF(0, 0);
     QTest::newRow("F1, form8 low on the screen") << u"F1"_s << u"form8"_s << QPointF(0.2, 1);
     QTest::newRow("F1, form9 in the bottom right corner") << u"F1"_s << u"form9"_s << QPointF(1, 1);
+    QTest::newRow("F1, form10 in the middle") << u"F1"_s << u"form10"_s << QPointF(0.5, 0.5);
 }
 
 void TestLessonWindow::opensWithinTheScreen()
@@ -156,21 +194,23 @@ void TestLessonWindow::opensWithinTheScreen()
     QFETCH(QString, form);
     QFETCH(QPointF, samplePlace);
     const QRect area = availableArea();
-    QRect sampleFrame;
-    if (samplePlace.x() >= 0) {
-        Form *sample = fixture.openSample(form);
-        const QSize outer = sample->frameGeometry().size();
-        const QPoint corner(
-            area.left() + qMax(0, qRound((area.width() - outer.width()) * samplePlace.x())),
-            area.top() + qMax(0, qRound((area.height() - outer.height()) * samplePlace.y())));
-        sample->move(corner);
-        QTRY_COMPARE(sample->frameGeometry().topLeft(), corner);
+    QPointer<Form> sample;
+    if (how != u"menu") {
+        sample = fixture.openSample(form);
+        if (samplePlace.x() >= 0) {
+            const QSize outer = sample->frameGeometry().size();
+            const QPoint corner(
+                area.left() + qMax(0, qRound((area.width() - outer.width()) * samplePlace.x())),
+                area.top() + qMax(0, qRound((area.height() - outer.height()) * samplePlace.y())));
+            sample->move(corner);
+            QTRY_COMPARE(sample->frameGeometry().topLeft(), corner);
+        }
     }
-    askForLesson(fixture, how, form);
+    askForLesson(fixture, how == u"F1" ? how : u"menu"_s, form);
     LessonWindow *lesson = fixture.shownLesson(form);
     QVERIFY(lesson);
-    if (how == u"F1")
-        sampleFrame = fixture.sample()->frameGeometry();
+    // The sample is the same window, docked or not.
+    QCOMPARE(forms().window(form), sample.data());
 
     const QRect frame = lesson->frameGeometry();
     const QSize minimum = lesson->minimumSize();
@@ -182,18 +222,17 @@ void TestLessonWindow::opensWithinTheScreen()
                               .arg(area.width())
                               .arg(area.height());
     // As large as it asks for where the screen has room, and otherwise as
-    // large as the screen holds, down to its minimum; beside its sample
-    // narrower, to the room there, if that leaves it 880 pixels or more.
+    // large as the screen holds, down to its minimum; beside its sample as
+    // wide as the room the sample leaves, to the screen's edge.
     const QSize reading = LessonWindow::ReadingSize;
-    int width = qMax(minimum.width(), qMin(reading.width(), room.width()));
-    const QMargins margins = frameOf(lesson);
-    const int beside = sampleFrame.isValid() ? area.right() + 1 - sampleFrame.right() - 12 -
-                                                   margins.left() - margins.right()
-                                             : -1;
-    if (beside >= 880 && beside < width)
-        width = qMax(minimum.width(), beside);
-    QCOMPARE(lesson->width(), width);
     QCOMPARE(lesson->height(), qMax(minimum.height(), qMin(reading.height(), room.height())));
+    const bool beside = sample && !SampleDock::of(lesson);
+    if (beside)
+        QVERIFY2(lesson->width() == reading.width() || frame.left() == area.left() ||
+                     frame.right() == area.right(),
+                 qPrintable(where));
+    else
+        QCOMPARE(lesson->width(), qMax(minimum.width(), qMin(reading.width(), room.width())));
     if (minimum.width() > room.width() || minimum.height() > room.height()) {
         // A screen too small for the lesson at its smallest holds its
         // top-left corner, as it holds a sample's.
@@ -201,9 +240,16 @@ void TestLessonWindow::opensWithinTheScreen()
         return;
     }
     QVERIFY2(area.contains(frame), qPrintable(where));
-    // Beside the sample where the screen has room for both.
-    if (sampleFrame.isValid() && area.right() - sampleFrame.right() > frame.width())
+    if (beside) {
+        // Wholly on the screen beside it, frame and all.
+        const QRect sampleFrame = sample->frameGeometry();
+        QVERIFY2(area.contains(sampleFrame), qPrintable(where));
         QVERIFY2(!frame.intersects(sampleFrame), qPrintable(where));
+    } else if (sample) {
+        QCOMPARE(sample->window(), lesson);
+        QCOMPARE(SampleDock::of(lesson)->sample(), sample.data());
+        QVERIFY(!SampleDock::of(lesson)->isShowingSample());
+    }
 }
 
 void TestLessonWindow::askingRestoresAMinimisedLesson_data()
@@ -545,6 +591,109 @@ void TestLessonWindow::panelsAreBuiltWhenFirstShown()
     QTest::keyClick(lesson->controlList(), Qt::Key_3, Qt::AltModifier);
     QTRY_VERIFY(!lesson->isPanelShown(u"trace"_s));
     QVERIFY(!lesson->panelButton(u"trace"_s)->isChecked());
+}
+
+// The same window, the registry's, inside the lesson: its handlers run as
+// the learner uses it, the lesson's trace has them, and a handler that
+// moves the focus within it does so.
+void TestLessonWindow::dockedSampleRunsInItsLesson()
+{
+    SampleDock *dock = dockInLesson(u"form8"_s);
+    QVERIFY(dock);
+    auto *lesson = static_cast<LessonWindow *>(dock->window());
+    QWidget *sample = dock->sample();
+    QCOMPARE(sample->window(), lesson);
+    QCOMPARE(forms().window(u"form8"_s), sample);
+    QVERIFY(!dock->isShowingSample());
+    QCOMPARE(QApplication::focusWidget(), lesson->controlList());
+    // Not framed on the page, where it is not.
+    lesson->chooseControl(0);
+    QVERIFY(!outlineOn(lesson));
+
+    QTest::keyClick(lesson->controlList(), Qt::Key_F6);
+    QVERIFY(dock->isShowingSample());
+    QVERIFY(sample->isVisible());
+    QVERIFY(!lesson->controlList()->isVisible());
+    auto *score = control<QLineEdit>(sample, "Text1");
+    auto *restart = control<QPushButton>(sample, "Command2");
+    QTest::keyClicks(score, u"85"_s);
+    const QList<ShownBox> boxes = dismissBoxes([&] { QTest::mouseClick(restart, Qt::LeftButton); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+    QCOMPARE(score->text(), u""_s);
+    QCOMPARE(QApplication::focusWidget(), score);
+    TraceModel *trace = lesson->lesson()->trace();
+    trace->flush();
+    QVERIFY2(trace->lastLine().contains(u"on_Command2_clicked"), qPrintable(trace->lastLine()));
+
+    // F1, the lesson's key for its words, shows the lesson; F6 and the
+    // column's buttons switch.
+    pressF1(sample);
+    QVERIFY(!dock->isShowingSample());
+    dock->sampleButton()->click();
+    QVERIFY(dock->isShowingSample());
+    QTest::keyClick(score, Qt::Key_F6);
+    QVERIFY(!dock->isShowingSample());
+    QVERIFY(lesson->controlList()->isVisible());
+}
+
+// The pick shows the sample for the click, and the lesson again after it.
+void TestLessonWindow::dockedSampleIsPickedFrom()
+{
+    SampleDock *dock = dockInLesson(u"form8"_s);
+    QVERIFY(dock);
+    auto *lesson = static_cast<LessonWindow *>(dock->window());
+    lesson->pickButton()->click();
+    QVERIFY(dock->isShowingSample());
+    auto *restart = control<QPushButton>(dock->sample(), "Command2");
+    QTest::mouseClick(restart, Qt::LeftButton);
+    QCOMPARE(lesson->source().reading.rows.value(lesson->chosenControl()).control, u"Command2"_s);
+    QVERIFY(!lesson->pickButton()->isChecked());
+    QVERIFY(!dock->isShowingSample());
+    // Picked, not clicked: the handler did not run.
+    QCOMPARE(control<QLabel>(dock->sample(), "Label3")->text(), u""_s);
+}
+
+void TestLessonWindow::dockedSampleComesBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("undocked by the learner") << u"undock"_s;
+    QTest::newRow("the lesson closed") << u"close lesson"_s;
+    QTest::newRow("the sample closed by its own button") << u"close sample"_s;
+}
+
+// A window of its own again at its place, or gone with its own close; the
+// lesson keeps its page.
+void TestLessonWindow::dockedSampleComesBack()
+{
+    QFETCH(QString, how);
+    QPoint place;
+    QPointer<SampleDock> dock = dockInLesson(u"form8"_s, &place);
+    QVERIFY(dock);
+    const QPointer<QWidget> sample = dock->sample();
+    const QPointer<LessonWindow> lesson = static_cast<LessonWindow *>(dock->window());
+    if (how == u"undock") {
+        dock->undockButton()->click();
+    } else if (how == u"close lesson") {
+        QTest::keyClick(lesson->controlList(), Qt::Key_W, Qt::ControlModifier);
+    } else {
+        dock->showSample();
+        QTest::mouseClick(control<QPushButton>(sample, "Command3"), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!dock);
+    if (how == u"close sample") {
+        QVERIFY(!sample);
+        QVERIFY(!forms().window(u"form8"_s));
+    } else {
+        QVERIFY(QTest::qWaitForWindowExposed(sample));
+        QVERIFY(sample->isWindow());
+        QCOMPARE(forms().window(u"form8"_s), sample.data());
+        QTRY_COMPARE(sample->frameGeometry().topLeft(), place);
+    }
+    QCOMPARE(lesson.isNull(), how == u"close lesson");
+    if (lesson) {
+        QVERIFY(lesson->explanationArea()->isVisible());
+        QVERIFY(lesson->controlList()->isVisible());
+    }
 }
 
 QTEST_MAIN(TestLessonWindow)

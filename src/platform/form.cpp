@@ -81,7 +81,8 @@ void Form::CloseForm(const QString &name)
 void Form::FocusControl(QWidget *control)
 {
     recordCall(QStringLiteral("FocusControl"), control ? control->objectName() : QString());
-    if (!control || control->window() != this)
+    // Within this window, a window of its own or held in another.
+    if (!control || (control != this && !isAncestorOf(control)))
         throw Failure(Failure::Cause::Toolkit, QStringLiteral("ย้ายโฟกัสไปนอกหน้าต่างไม่ได้"));
     control->setFocus(Qt::OtherFocusReason);
 }

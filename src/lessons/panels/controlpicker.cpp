@@ -124,7 +124,8 @@ bool ControlPicker::eventFilter(QObject *watched, QEvent *event)
     // hands them to the widget under the pointer: a click stopped there
     // moves no focus either.
     auto *widget = qobject_cast<QWidget *>(watched);
-    const bool onSample = (widget && widget->window() == m_sample) ||
+    // A sample docked in its lesson has no platform window of its own.
+    const bool onSample = (widget && (widget == m_sample || m_sample->isAncestorOf(widget))) ||
                           (!widget && watched == m_sample->windowHandle());
     if (!onSample)
         return false;

@@ -43,7 +43,9 @@ QPointer<Outline> shown;
 QWidget *outlineFor(QWidget *control)
 {
     QWidget *window = control->window();
-    if (window == control)
+    // Nor on a sample docked in its lesson while the lesson's page is on
+    // view: it would frame a place of the page.
+    if (window == control || !control->isVisible())
         return nullptr;
     delete shown;
     const QRect around(control->mapTo(window, QPoint(0, 0)), control->size());
