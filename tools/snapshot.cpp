@@ -24,6 +24,7 @@
 #include "lessonloader.h"
 #include "lessons.h"
 #include "lessonwindow.h"
+#include "sampledock.h"
 #include "toolkit.h"
 
 #include <QAbstractButton>
@@ -143,7 +144,10 @@ int snapshotLesson(const QDir &dir, const QString &form, const QString &controlN
         return 1;
     }
     // The offscreen platform's screen is smaller than most desktops': the
-    // lesson is drawn at the size it opens at on a screen that holds it.
+    // lesson is drawn at the size it opens at on a screen that holds it,
+    // beside its sample, not holding it.
+    if (SampleDock *dock = SampleDock::of(lesson))
+        dock->giveBack();
     lesson->resize(LessonWindow::ReadingSize);
     lesson->controlList()->setFocus();
     lesson->chooseControl(int(chosen - controls.begin()));

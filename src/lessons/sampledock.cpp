@@ -68,10 +68,7 @@ SampleDock::SampleDock(LessonWindow *lesson, QWidget *sample)
 
     connect(m_lessonButton, &QPushButton::clicked, this, &SampleDock::showLesson);
     connect(m_sampleButton, &QPushButton::clicked, this, &SampleDock::showSample);
-    connect(m_undockButton, &QPushButton::clicked, this, [this] {
-        giveBackSample(true);
-        undock();
-    });
+    connect(m_undockButton, &QPushButton::clicked, this, &SampleDock::giveBack);
     connect(lesson->pickButton(), &QPushButton::toggled, this, [this](bool picking) {
         if (picking)
             showSample();
@@ -173,11 +170,16 @@ void SampleDock::showLesson()
     focusIn(m_page);
 }
 
+void SampleDock::giveBack()
+{
+    giveBackSample(true);
+    undock();
+}
+
 bool SampleDock::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lesson && event->type() == QEvent::Close) {
-        giveBackSample(true);
-        undock();
+        giveBack();
     } else if (watched == m_sample && event->type() == QEvent::Hide && m_sample->isHidden()) {
         // Closed: hidden now, deleted once the event loop runs again.
         QMetaObject::invokeMethod(this, &SampleDock::undock, Qt::QueuedConnection);

@@ -31,10 +31,13 @@ public:
     void showSample();
     void showLesson();
 
+    // Gives the sample back as a window of its own at its place, as the
+    // undock button does; the lesson's page takes the whole lesson again,
+    // and the dock goes.
+    void giveBack();
+
     QPushButton *lessonButton() const { return m_lessonButton; }
     QPushButton *sampleButton() const { return m_sampleButton; }
-    // Gives the sample back as a window of its own; the lesson's page takes
-    // the whole lesson again.
     QPushButton *undockButton() const { return m_undockButton; }
 
 protected:
