@@ -481,28 +481,64 @@ void openPlainText(benchmark::State &state)
     }
 }
 
+// How the first opening of a run is measured: by the clock, or by the
+// instructions callgrind counts (bench/callgrind.sh), which runs it some
+// fifty times slower.
+enum class Measured
+{
+    Time,
+    Instructions,
+};
+
+// Opens the lesson or the plain box until it has painted: what the learner
+// waits for. Closing it again is no part of opening it. A function of its
+// own, so that callgrind counts it alone.
+[[gnu::noinline]] void openFirstOfRun(bool lesson, Measured measured)
+{
+    QWidget *window = lesson ? openLessonOf(LessonForm) : plainTextBox();
+    window->show();
+    // A list that wraps its items lays them out again a tenth of a second
+    // after it is resized: in real time after the first paint, under
+    // callgrind before it or after it as the machine's load has it. The
+    // counted opening lets that tenth pass before the window paints, so
+    // that it counts the same work at any load.
+    if (measured == Measured::Instructions) {
+        QCoreApplication::sendPostedEvents();
+        QThread::msleep(150);
+    }
+    showUntilPainted(window);
+}
+
 // The first lesson of a run, or the first plain box, in a process of its
 // own: it also loads the lessons' library, the face and the resources for
 // the first time. It is opened as a learner opens it, with F1 in its
 // sample, which the window system has shown and which has painted its
 // Thai text. Prints the nanoseconds it took to paint.
-int firstOpeningChild(bool lesson)
+int firstOpeningChild(bool lesson, Measured measured)
 {
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
     QApplication app(childArgc, childArgv);
     setUpToolkit();
+    // The sample's text box blinks its cursor twice a second: under
+    // callgrind as many times in an opening as the machine's load lets by.
+    if (measured == Measured::Instructions)
+        QApplication::setCursorFlashTime(0);
     FormRegistry forms;
     addForms(forms);
-    waitUntilExposed(forms.open(LessonForm));
+    Form *sample = forms.open(LessonForm);
+    // The sample's clock stops first: its tick, traced by the lesson, is no
+    // part of the opening, and under callgrind, some fifty times slower, one
+    // would come every time.
+    for (QTimer *timer : sample->findChildren<QTimer *>())
+        timer->stop();
+    waitUntilExposed(sample);
     QCoreApplication::processEvents();
     if (!lesson)
         loadLessonResources();
 
-    // Until it has painted: what the learner waits for. Closing it again is
-    // no part of opening it.
     QElapsedTimer opening;
     opening.start();
-    showUntilPainted(lesson ? openLessonOf(LessonForm) : plainTextBox());
+    openFirstOfRun(lesson, measured);
     std::printf("%lld\n", static_cast<long long>(opening.nsecsElapsed()));
     return 0;
 }
@@ -636,9 +672,13 @@ int main(int argc, char *argv[])
     if (argc == 2 && std::strcmp(argv[1], "--memory-hand") == 0)
         return memoryChild(MemoryCase::AllByHand);
     if (argc == 2 && std::strcmp(argv[1], "--first-lesson") == 0)
-        return firstOpeningChild(true);
+        return firstOpeningChild(true, Measured::Time);
     if (argc == 2 && std::strcmp(argv[1], "--first-plaintext") == 0)
-        return firstOpeningChild(false);
+        return firstOpeningChild(false, Measured::Time);
+    if (argc == 2 && std::strcmp(argv[1], "--first-lesson-counted") == 0)
+        return firstOpeningChild(true, Measured::Instructions);
+    if (argc == 2 && std::strcmp(argv[1], "--first-plaintext-counted") == 0)
+        return firstOpeningChild(false, Measured::Instructions);
 
     // A full run repeats each build in turns with the others, so that the
     // machine's changing pace meets both sides alike; flags given on the
