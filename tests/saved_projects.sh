@@ -45,11 +45,19 @@ configure_and_build() { # SAVED BUILD-DIR
 }
 configure_and_build "$work/saved" "$work/build"
 
+# Each project's own program opens its window and waits for the learner: all
+# eleven are started at once, and each must still be running two seconds on.
+declare -A programs
 for form in $forms; do
-    # The project's own program opens its window and waits for the learner.
+    timeout 2 "$work/build/$form/$form" >/dev/null 2>&1 &
+    programs[$form]=$!
+done
+for form in $forms; do
     status=0
-    timeout 2 "$work/build/$form/$form" >/dev/null 2>&1 || status=$?
+    wait "${programs[$form]}" || status=$?
     [ "$status" = 124 ] || fail "the program of $form's project ended with status $status"
+done
+for form in $forms; do
     "$work/build/picture_$form" "$work/pictures/$form.png" >/dev/null ||
         fail "picture_$form failed"
     cmp -s "$work/pictures/$form.png" "$work/reference/$form.png" ||
