@@ -12,11 +12,15 @@ cd "$(dirname "$0")/.."
 # valgrind is this script's alone: neither the build nor the tests need it.
 scripts/setup.sh --target bench_forms libbenchmark-dev valgrind
 
+# On the screen most schools have, as the tests are run: on the offscreen
+# platform's own 800x600 screen the lesson docks its sample.
+platform=offscreen:configfile=$PWD/tests/screens/school.json
+
 # count MODE: the instructions of bench_forms --MODE-counted, which opens
 # the window in a function of its own that callgrind counts alone.
 count() {
     local profile=build/bench/callgrind.$1.out
-    if ! QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 valgrind --tool=callgrind \
+    if ! QT_QPA_PLATFORM=$platform LANG=C.UTF-8 valgrind --tool=callgrind \
         --collect-atstart=no --toggle-collect='*openFirstOfRun*' \
         --callgrind-out-file="$profile" build/bench/bench_forms "--$1-counted" \
         >/dev/null 2>"$profile.log"; then
