@@ -76,8 +76,10 @@ else
     echo "clang's fuzzer runtime is missing: no fuzzing run"
 fi
 
-# Only that the benchmark runs; its figures are read from a run by hand.
-QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 build/bench/bench_forms --smoke
+# Only that the benchmark runs; its figures are read from a run by hand. On
+# the screen the tests use, where a lesson and its sample stand side by side.
+QT_QPA_PLATFORM=offscreen:configfile=tests/screens/school.json LANG=C.UTF-8 \
+    build/bench/bench_forms --smoke
 
 # The plain build's tests come last, so that their summary closes the run.
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

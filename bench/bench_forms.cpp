@@ -337,6 +337,11 @@ QWidget *openLessonBeside(Form *window)
 {
     QWidget *lesson = openLessonOf(QStringLiteral("form9"));
     waitUntilExposed(lesson);
+    // A screen too small for both has the lesson hold the window inside it,
+    // where it is never the active window of its own.
+    if (!window->isWindow())
+        qFatal("bench_forms: the screen has no room for form9 beside its lesson: run it on "
+               "one that has, such as tests/screens/school.json");
     window->activateWindow();
     while (!window->isActiveWindow())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
