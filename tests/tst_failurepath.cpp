@@ -1,6 +1,6 @@
 #include "form.h"
+#include "formaccess.h"
 #include "formregistry.h"
-#include "inspection.h"
 #include "messagebox.h"
 #include "testsupport.h"
 #include "values.h"
@@ -32,13 +32,13 @@ std::function<void()> ticking;
 QLabel *failingLabel(const QString &name)
 {
     return qobject_cast<QLabel *>(
-        FormInspection(*FormRegistry::current().window(u"failing"_s)).tableControl(name));
+        FormAccess(*FormRegistry::current().window(u"failing"_s)).tableControl(name));
 }
 
 // Tells the watcher of the failing form's handler runs, or stops.
 void watchFailing(HandlerWatcher *watcher)
 {
-    FormInspection::watchHandlers(FormRegistry::current(), u"failing"_s, watcher);
+    FormAccess::watchHandlers(FormRegistry::current(), u"failing"_s, watcher);
 }
 
 // A box that waits for the test to dismiss it, as a handler's does.

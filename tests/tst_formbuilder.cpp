@@ -4,8 +4,8 @@
 #include "failure.h"
 #include "fittinglabel.h"
 #include "form.h"
+#include "formaccess.h"
 #include "formregistry.h"
-#include "inspection.h"
 #include "layoutrules.h"
 #include "testsupport.h"
 
@@ -159,7 +159,7 @@ void TestFormBuilder::kindsBuildTheirQtClass()
         if (row.kind != Kind(kind))
             continue;
         ++built;
-        QObject *control = FormInspection(*m_form).tableControl(row.name);
+        QObject *control = FormAccess(*m_form).tableControl(row.name);
         const QMetaObject *made = control->metaObject();
         const QByteArray qtClass =
             LayoutTable::qtClassOf(row.kind, row.other.options, row.other.picture);

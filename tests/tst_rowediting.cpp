@@ -4,8 +4,8 @@
 // putting it all back. Lessons are opened through the program's loader.
 
 #include "codeview.h"
+#include "formaccess.h"
 #include "formregistry.h"
-#include "inspection.h"
 #include "lessonfixture.h"
 #include "lessonwindow.h"
 #include "roweditor.h"
@@ -545,7 +545,7 @@ void TestRowEditing::badInputChangesNothing()
     QFETCH(QString, problem);
     Trial trial;
     QVERIFY(trial.open(form, control));
-    QObject *changed = FormInspection(*trial.sample).tableControl(control);
+    QObject *changed = FormAccess(*trial.sample).tableControl(control);
     auto *widget = qobject_cast<QWidget *>(changed);
     const QRect geometry = widget ? widget->geometry() : QRect();
     const QFont font = widget ? widget->font() : QFont();

@@ -18,9 +18,9 @@
 
 #include "failure.h"
 #include "form.h"
+#include "formaccess.h"
 #include "formregistry.h"
 #include "forms.h"
-#include "inspection.h"
 #include "lessonloader.h"
 #include "lessons.h"
 #include "lessonwindow.h"
@@ -66,7 +66,7 @@ bool act(Form *sample, const QString &action)
     const QString how = action.section(u':', 0, 0);
     const QString what = action.section(u':', 1);
     const QString name = what.section(u'=', 0, 0);
-    auto *control = qobject_cast<QWidget *>(FormInspection(*sample).tableControl(name));
+    auto *control = qobject_cast<QWidget *>(FormAccess(*sample).tableControl(name));
     if (!control || (how != QLatin1String("type") && how != QLatin1String("click"))) {
         std::fprintf(stderr, "thai-snapshot: cannot do %s on %s\n", qPrintable(action),
                      qPrintable(sample->objectName()));

@@ -48,7 +48,7 @@ enum class MessageBoxStyle
 // reader; and the window's watcher, if it has one, is told what ran.
 //
 // What the program reaches of a window beyond that, for the lessons, is
-// FormInspection's (inspection.h).
+// FormAccess's (formaccess.h).
 class Form : public QWidget
 {
     Q_OBJECT
@@ -105,7 +105,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend class FormInspection;
+    friend class FormAccess;
 
     QObject *findControl(const char *name) const;
     void filterTyping(QWidget *box, std::function<void(QChar &)> handler);

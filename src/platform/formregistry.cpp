@@ -2,7 +2,7 @@
 
 #include "failure.h"
 #include "form.h"
-#include "inspection.h"
+#include "formaccess.h"
 #include "onscreen.h"
 
 #include <QGuiApplication>
@@ -87,8 +87,8 @@ Form *FormRegistry::open(const QString &name)
         // The watcher follows the form to its new window: the one closed
         // before, which lingers until it is deleted, is told of no more.
         if (entry.window)
-            FormInspection(*entry.window).setWatcher(nullptr);
-        FormInspection(*form).setWatcher(entry.watcher);
+            FormAccess(*entry.window).setWatcher(nullptr);
+        FormAccess(*form).setWatcher(entry.watcher);
         entry.window = form.release();
     }
     // show() leaves a minimised window as it is; a maximised one is

@@ -41,7 +41,7 @@ public:
 
 private:
     // Watches the handlers of a form's windows, whichever is open.
-    friend class FormInspection;
+    friend class FormAccess;
 
     struct Entry
     {

@@ -3,8 +3,8 @@
 #include "accessibility.h"
 #include "failure.h"
 #include "form.h"
+#include "formaccess.h"
 #include "formregistry.h"
-#include "inspection.h"
 #include "lessonhost.h"
 #include "messagebox.h"
 
@@ -45,25 +45,25 @@ public:
     QObject *controlObject(const QString &name) const override
     {
         Form *window = openWindow();
-        return window ? FormInspection(*window).tableControl(name) : nullptr;
+        return window ? FormAccess(*window).tableControl(name) : nullptr;
     }
 
     bool applyRow(const LayoutTable::ControlRow &row) override
     {
         Form *window = openWindow();
-        return window && FormInspection(*window).applyRow(row);
+        return window && FormAccess(*window).applyRow(row);
     }
 
     bool restoreRow(const QString &name) override
     {
         Form *window = openWindow();
-        return window && FormInspection(*window).restoreRow(name);
+        return window && FormAccess(*window).restoreRow(name);
     }
 
     void setWatcher(HandlerWatcher *watcher) override
     {
         try {
-            FormInspection::watchHandlers(FormRegistry::current(), m_form, watcher);
+            FormAccess::watchHandlers(FormRegistry::current(), m_form, watcher);
         } catch (const Failure &) {
             // No registry, or not its form: no window to watch.
         }

@@ -1,4 +1,4 @@
-#include "inspection.h"
+#include "formaccess.h"
 
 #include "form.h"
 #include "formregistry.h"
@@ -7,13 +7,13 @@
 
 using LayoutTable::ControlRow;
 
-QObject *FormInspection::tableControl(const QString &name) const
+QObject *FormAccess::tableControl(const QString &name) const
 {
     const BuiltControl *found = findControl(m_window.m_controls, name);
     return found ? found->object : nullptr;
 }
 
-bool FormInspection::applyRow(const ControlRow &row) const
+bool FormAccess::applyRow(const ControlRow &row) const
 {
     const BuiltControls &controls = m_window.m_controls;
     const QString name = QString::fromUtf8(row.name);
@@ -42,7 +42,7 @@ bool FormInspection::applyRow(const ControlRow &row) const
     return true;
 }
 
-bool FormInspection::restoreRow(const QString &name) const
+bool FormAccess::restoreRow(const QString &name) const
 {
     for (const ControlRow &row : m_window.m_layout.controls)
         if (QString::fromUtf8(row.name) == name)
@@ -50,17 +50,16 @@ bool FormInspection::restoreRow(const QString &name) const
     return false;
 }
 
-void FormInspection::setWatcher(HandlerWatcher *watcher) const
+void FormAccess::setWatcher(HandlerWatcher *watcher) const
 {
     m_window.m_watcher = watcher;
 }
 
-void FormInspection::watchHandlers(FormRegistry &forms, const QString &form,
-                                   HandlerWatcher *watcher)
+void FormAccess::watchHandlers(FormRegistry &forms, const QString &form, HandlerWatcher *watcher)
 {
     FormRegistry::Entry &entry = forms.m_entries[forms.indexOf(form)];
     entry.watcher = watcher;
     // A window closed but not yet deleted may still be in a handler.
     if (entry.window)
-        FormInspection(*entry.window).setWatcher(watcher);
+        FormAccess(*entry.window).setWatcher(watcher);
 }

@@ -11,10 +11,10 @@ class QString;
 // What the program reaches of a window beyond what the window itself uses,
 // for the lessons it shows beside the window: the controls its table built,
 // a row of the table tried on them and put back, and the handlers it runs.
-class FormInspection
+class FormAccess
 {
 public:
-    explicit FormInspection(Form &window) : m_window(window) {}
+    explicit FormAccess(Form &window) : m_window(window) {}
 
     // The control built from the table's row of that name, or nullptr.
     QObject *tableControl(const QString &name) const;
