@@ -30,11 +30,13 @@ file(GLOB platform_files "${SOURCES}/platform/*.h" "${SOURCES}/platform/*.cpp")
 file(GLOB interface_files "${SOURCES}/interface/*")
 file(GLOB_RECURSE lesson_files "${SOURCES}/lessons/*.h" "${SOURCES}/lessons/*.cpp")
 # Within the lessons, each folder sees those before it: reading/ reads the
-# window files and sees nothing else of the lessons; model/ what a lesson
-# knows, over the reading; project/ writes a project from the reading;
-# panels/ are the widgets that show all three; the files at the top make the
-# lesson window of the panels and the library's entry.
+# window files and sees nothing else of the lessons; running/ builds and runs
+# the learner's code over the reading; model/ what a lesson knows, over both;
+# project/ writes a project from the reading; panels/ are the widgets that
+# show them all; the files at the top make the lesson window of the panels
+# and the library's entry.
 file(GLOB reading_files "${SOURCES}/lessons/reading/*")
+file(GLOB running_files "${SOURCES}/lessons/running/*")
 file(GLOB model_files "${SOURCES}/lessons/model/*")
 file(GLOB project_files "${SOURCES}/lessons/project/*")
 file(GLOB panel_files "${SOURCES}/lessons/panels/*")
@@ -60,7 +62,7 @@ names_of("${shell_files}" shell_names)
 names_of("${platform_files}" platform_names)
 names_of("${interface_files}" interface_names)
 names_of("${lesson_files}" lesson_names)
-foreach(part reading model project panel lesson_top)
+foreach(part reading running model project panel lesson_top)
     names_of("${${part}_files}" ${part}_names)
 endforeach()
 set(layers window shell platform interface lesson)
@@ -130,8 +132,13 @@ foreach(file IN LISTS lesson_files)
     check("${file}" "${platform_names}" "" "the lessons include the platform's code")
 endforeach()
 foreach(file IN LISTS reading_files)
-    check("${file}" "${model_names};${project_names};${panel_names};${lesson_top_names}" ""
+    check("${file}"
+          "${running_names};${model_names};${project_names};${panel_names};${lesson_top_names}" ""
           "the reading includes what is built on it")
+endforeach()
+foreach(file IN LISTS running_files)
+    check("${file}" "${model_names};${project_names};${panel_names};${lesson_top_names}" ""
+          "the running of the learner's code includes what is built on it")
 endforeach()
 foreach(file IN LISTS model_files project_files)
     check("${file}" "${panel_names};${lesson_top_names}" "" "a lesson's model includes its widgets")

@@ -2,3 +2,4 @@
 
 #include "rowwriting.h"
 #include "codeview.h"
+#include "learnerbuild.h"

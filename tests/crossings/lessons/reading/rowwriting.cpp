@@ -2,3 +2,4 @@
 
 #include "codeview.h"
 #include "traceline.h"
+#include "learnerbuild.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "rowwriting.h"
+#include "layout.h"
+#include "traceline.h"
