@@ -9,6 +9,7 @@
 #include "lessonwindow.h"
 #include "recordedplaces.h"
 #include "rowpanel.h"
+#include "sourcepanel.h"
 #include "testsupport.h"
 #include "tracepane.h"
 
@@ -468,6 +469,7 @@ void TestLessons::tabReachesEveryPart()
                                     lesson->saveButton(),
                                     lesson->placeList(),
                                     files->tabBar(),
+                                    lesson->sourcePanel()->editButton(),
                                     lesson->cppView(),
                                     trace->list(),
                                     trace->pauseButton(),

@@ -38,6 +38,7 @@ void forgetLessonMemory()
     for (auto &[form, done] : memory.doneExercises)
         done.clear();
     memory.shownPanels.clear();
+    memory.editedCpp.clear();
 }
 
 LessonWindow *openLesson(const QString &form, const LessonHost &host)

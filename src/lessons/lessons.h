@@ -19,6 +19,7 @@ LessonWindow *openLesson(const QString &form, const LessonHost &host);
 // The form's open lesson, or nullptr.
 LessonWindow *lessonWindow(const QString &form);
 
-// Forgets what the lessons keep while the program runs, the exercises done
-// and the panels on view, as a program started afresh has nothing of it.
+// Forgets what the lessons keep while the program runs, the exercises done,
+// the panels on view and the code edited, as a program started afresh has
+// nothing of it.
 void forgetLessonMemory();

@@ -59,6 +59,9 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
 {
     const QString form = source.form;
     m_lesson = new Lesson(std::move(source), m_memory.doneExercises[form], host, this);
+    // The lesson opened again goes on with the text the learner was editing.
+    if (const auto kept = m_memory.editedCpp.find(form); kept != m_memory.editedCpp.end())
+        m_lesson->setEditedText(kept->second);
     const LessonSource &lessonSource = m_lesson->source();
     setObjectName(QStringLiteral("lesson_") + lessonSource.form);
     // By the lesson's own title, which says what the sample is about, to
@@ -136,7 +139,9 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
     }
     // Quiet, where it takes no room from the source.
     auto *closeHint = new StaticTextLabel(
-        CloseKey.toString(QKeySequence::NativeText) + QStringLiteral(" ปิดบทเรียน"), this);
+        CloseKey.toString(QKeySequence::NativeText) + QStringLiteral(" ปิดบทเรียน   ") +
+            SourcePanel::editKey().toString(QKeySequence::NativeText) + QStringLiteral(" แก้โค้ด"),
+        this);
     closeHint->setForegroundRole(QPalette::PlaceholderText);
     closeHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     panelRow->addWidget(closeHint, 1, Qt::AlignRight);
@@ -174,6 +179,11 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
 // its sample's last runs did is taken in as it goes.
 LessonWindow::~LessonWindow()
 {
+    const QString form = m_lesson->source().form;
+    if (m_lesson->isEditing())
+        m_memory.editedCpp[form] = m_lesson->editedText();
+    else
+        m_memory.editedCpp.erase(form);
     delete m_lesson;
 }
 

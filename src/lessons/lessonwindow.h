@@ -51,6 +51,8 @@ public:
     // The sample's name and the title on its frame.
     QLabel *windowNameLabel() const { return m_windowName; }
     QListView *controlList() const;
+    // The two files, แก้โค้ด and คืนโค้ดเดิม, and the find bar.
+    SourcePanel *sourcePanel() const { return m_source; }
     CodeView *cppView() const;
     CodeView *headerView();
     QLineEdit *findBox() const;

@@ -15,11 +15,19 @@ QString controlEntry(const TableRow &row)
 
 } // namespace
 
-ControlsModel::ControlsModel(QList<TableRow> rows, QObject *parent)
-    : QAbstractListModel(parent), m_rows(std::move(rows))
+ControlsModel::ControlsModel(QList<TableRow> rows, QObject *parent) : QAbstractListModel(parent)
 {
+    setRows(std::move(rows));
+}
+
+void ControlsModel::setRows(QList<TableRow> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_entries.clear();
     for (const TableRow &row : m_rows)
         m_entries << controlEntry(row);
+    endResetModel();
 }
 
 int ControlsModel::rowCount(const QModelIndex &parent) const

@@ -19,6 +19,9 @@ public:
 
     ControlsModel(QList<TableRow> rows, QObject *parent);
 
+    // The rows of the table as the source now reads, all entries anew.
+    void setRows(QList<TableRow> rows);
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

@@ -8,10 +8,33 @@
 #include "traceline.h"
 
 #include <QItemSelectionModel>
+#include <QTimer>
+
+namespace {
+
+// The lines of `range`, numbered from 1, replaced by those of `text`.
+void replaceLines(QStringList &lines, LineRange range, const QString &text)
+{
+    if (range.first < 1 || range.last > lines.size())
+        return;
+    lines.remove(range.first - 1, range.last - range.first + 1);
+    lines.insert(range.first - 1, text);
+}
+
+// A table being typed into reads as fewer rows, or as rows that decode to
+// nothing: the panels would lose their controls over a comma.
+bool tableReads(const WindowReading &reading)
+{
+    return !reading.windowName.isEmpty() && !reading.rows.isEmpty() &&
+           std::all_of(reading.rows.cbegin(), reading.rows.cend(),
+                       [](const TableRow &row) { return decodeRow(row).has_value(); });
+}
+
+} // namespace
 
 Lesson::Lesson(LessonSource source, QSet<QString> &doneExercises, const LessonHost &host,
                QObject *parent)
-    : QObject(parent), m_source(std::move(source)), m_host(host)
+    : QObject(parent), m_source(std::move(source)), m_fileReading(m_source.reading), m_host(host)
 {
     m_controls = new ControlsModel(m_source.reading.rows, this);
     m_selection = new QItemSelectionModel(m_controls, this);
@@ -19,6 +42,10 @@ Lesson::Lesson(LessonSource source, QSet<QString> &doneExercises, const LessonHo
     m_exercises =
         new ExerciseTracker(m_source.form, m_source.exercises, doneExercises, m_host, this);
     m_trace = new TraceModel(m_source.reading, this);
+    m_readTimer = new QTimer(this);
+    m_readTimer->setSingleShot(true);
+    m_readTimer->setInterval(ReadDelay);
+    connect(m_readTimer, &QTimer::timeout, this, &Lesson::readEditedText);
 
     connect(m_selection, &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
@@ -78,13 +105,18 @@ void Lesson::controlSelected(int index)
 {
     m_chosen = index;
     m_places->setPlaces(m_source.reading.placesOf(m_source.reading.rows[index].control));
-    emit controlChosen(index, m_revealChosen);
+    if (!m_choosingAgain)
+        emit controlChosen(index, m_revealChosen);
 }
 
 // Only the row's own lines change, and into as many lines, so that every
 // place the reading found stays on its line.
 void Lesson::setEditedRow(const TableRow &row, const std::optional<DecodedRow> &edited)
 {
+    if (m_editing) {
+        writeRow(row.control, edited);
+        return;
+    }
     const std::optional<DecodedRow> read = decodeRow(row);
     if (!read)
         return;
@@ -102,16 +134,15 @@ void Lesson::setEditedRow(const TableRow &row, const std::optional<DecodedRow> &
 // the file has it.
 QString Lesson::editedCpp() const
 {
+    if (m_editing)
+        return m_editedText;
     QStringList lines = m_source.cpp.split(u'\n');
     QList<EditedRow> edited = m_edited.values();
     // From the bottom up, so that the lines above keep their numbers.
     std::sort(edited.begin(), edited.end(),
               [](const EditedRow &a, const EditedRow &b) { return a.lines.first > b.lines.first; });
     for (const EditedRow &row : edited)
-        if (row.lines.first >= 1 && row.lines.last <= lines.size()) {
-            lines.remove(row.lines.first - 1, row.lines.last - row.lines.first + 1);
-            lines.insert(row.lines.first - 1, row.text);
-        }
+        replaceLines(lines, row.lines, row.text);
     return lines.join(u'\n');
 }
 
@@ -141,6 +172,103 @@ QList<TextSpan> Lesson::editedFields() const
 void Lesson::takeTyping()
 {
     emit typingWanted();
+    if (m_readTimer->isActive())
+        readEditedText();
+}
+
+// The first text starts the editing, from the .cpp as the lesson showed it,
+// the rows' changes in it; it is read at once, for the panels to follow from
+// the start.
+void Lesson::setEditedText(const QString &text)
+{
+    if (m_editing && text == m_editedText)
+        return;
+    m_editedText = text;
+    if (m_editing) {
+        m_readTimer->start();
+        return;
+    }
+    m_editing = true;
+    m_edited.clear();
+    emit editingChanged(true);
+    readEditedText();
+}
+
+void Lesson::readEditedText()
+{
+    m_readTimer->stop();
+    if (!m_editing)
+        return;
+    WindowReading reading = readWindow(m_editedText, m_source.header);
+    m_editedTextReads = tableReads(reading);
+    if (!m_editedTextReads) {
+        emit editedTextUnread();
+        return;
+    }
+    setReading(std::move(reading));
+}
+
+void Lesson::restoreOriginal()
+{
+    if (!m_editing)
+        return;
+    m_readTimer->stop();
+    m_editing = false;
+    m_editedText.clear();
+    m_editedTextReads = true;
+    emit editingChanged(false);
+    setReading(m_fileReading);
+}
+
+// The chosen control stays chosen where the text still has it, without
+// telling of a choice: nothing the learner chose changed.
+void Lesson::setReading(WindowReading reading)
+{
+    const QString chosen = m_chosen >= 0 ? m_source.reading.rows[m_chosen].control : QString();
+    m_source.reading = std::move(reading);
+    m_controls->setRows(m_source.reading.rows);
+    m_chosen = -1;
+    const int index = qMax(0, m_controls->rowOf(chosen));
+    if (index < m_source.reading.rows.size()) {
+        m_choosingAgain = true;
+        m_selection->setCurrentIndex(m_controls->index(index), QItemSelectionModel::ClearAndSelect);
+        m_choosingAgain = false;
+    } else {
+        m_places->setPlaces({});
+    }
+    emit textEdited();
+    m_exercises->recheck();
+}
+
+// A row changed in the row panel while the learner edits the text is written
+// into it, at the row's lines as the text reads; the row put back is the
+// file's.
+void Lesson::writeRow(const QString &control, const std::optional<DecodedRow> &edited)
+{
+    if (m_readTimer->isActive())
+        readEditedText();
+    if (!m_editedTextReads)
+        return;
+    const auto rowOf = [&control](const WindowReading &reading) -> const TableRow * {
+        for (const TableRow &row : reading.rows)
+            if (row.control == control)
+                return &row;
+        return nullptr;
+    };
+    const TableRow *current = rowOf(m_source.reading);
+    const TableRow *original = rowOf(m_fileReading);
+    const std::optional<DecodedRow> read = current ? decodeRow(*current) : std::nullopt;
+    const std::optional<DecodedRow> wanted = edited ? edited : original ? decodeRow(*original) : std::nullopt;
+    if (!read || !wanted)
+        return;
+    const RowSource source = editedRowSource(m_editedText, *current, *read, *wanted);
+    QStringList lines = m_editedText.split(u'\n');
+    replaceLines(lines, current->lines, source.text);
+    m_editedText = lines.join(u'\n');
+    const TableRow row = *current;
+    emit rowEdited(row, source.text);
+    m_readTimer->start();
+    m_exercises->recheck();
 }
 
 void Lesson::noteHandlerChosen(const QString &function)

@@ -16,6 +16,7 @@ class ExerciseTracker;
 class LessonHost;
 class PlacesModel;
 class QItemSelectionModel;
+class QTimer;
 
 // What a lesson knows of its sample and what the learner did in it, with
 // no widget: the reading of the window's files, the control chosen among
@@ -34,6 +35,8 @@ public:
            QObject *parent = nullptr);
     ~Lesson() override;
 
+    // The files as the collection has them; the reading is of the .cpp on
+    // view, the edited text's while the learner edits it.
     const LessonSource &source() const { return m_source; }
     const WindowReading &reading() const { return m_source.reading; }
     const LessonHost &host() const { return m_host; }
@@ -54,13 +57,28 @@ public:
 
     // The row as the learner changed it, or as the file has it (nullopt).
     void setEditedRow(const TableRow &row, const std::optional<DecodedRow> &edited);
-    // The sample's .cpp as it would read with the changes tried on its rows.
+    // The sample's .cpp as it would read with the changes tried on its rows,
+    // or the edited text while the learner edits it.
     QString editedCpp() const;
-    // The changed fields of every edited row, as places in editedCpp().
+    // The changed fields of every edited row, as places in editedCpp(); none
+    // while the learner edits the text, which holds them.
     QList<TextSpan> editedFields() const;
     // Asks whoever holds a change being typed to apply it now, as before a
-    // save.
+    // save; the edited text is read at once.
     void takeTyping();
+
+    // The learner's own text of the .cpp. The reading follows it once the
+    // typing pauses (ReadDelay), or at once with readEditedText(); a text
+    // that does not read keeps the last reading that did.
+    static constexpr int ReadDelay = 300;
+    void setEditedText(const QString &text);
+    QString editedText() const { return m_editedText; }
+    bool isEditing() const { return m_editing; }
+    void readEditedText();
+    // Whether the reading is of the edited text as it now is.
+    bool editedTextReads() const { return m_editedTextReads; }
+    // Back to the collection's file and its reading.
+    void restoreOriginal();
 
     // The learner chose the handler of that name in the lesson.
     void noteHandlerChosen(const QString &function);
@@ -72,6 +90,12 @@ public:
 
 signals:
     void controlChosen(int index, bool reveal);
+    // The learner started editing the .cpp, or went back to the file.
+    void editingChanged(bool editing);
+    // The reading follows the edited text, or the file again.
+    void textEdited();
+    // The edited text does not read, and the last reading that did is kept.
+    void editedTextUnread();
     // The row's lines of the .cpp now read `text`.
     void rowEdited(const TableRow &row, const QString &text);
     // Each handler run as the trace takes it in; `lineShown` unless paused.
@@ -87,8 +111,11 @@ private:
     void handlerRan(HandlerRun run) override;
     void controlSelected(int index);
     void say(const QString &text);
+    void setReading(WindowReading reading);
+    void writeRow(const QString &control, const std::optional<DecodedRow> &edited);
 
     LessonSource m_source;
+    const WindowReading m_fileReading; // the collection's file's
     const LessonHost &m_host;
     ControlsModel *m_controls;
     QItemSelectionModel *m_selection;
@@ -97,6 +124,7 @@ private:
     TraceModel *m_trace;
     int m_chosen = -1;
     bool m_revealChosen = true; // for the choice being made
+    bool m_choosingAgain = false; // the chosen control in a new reading
     struct EditedRow
     {
         LineRange lines;
@@ -104,6 +132,10 @@ private:
         QList<TextSpan> changed; // its changed fields, from the start of text
     };
     QHash<QString, EditedRow> m_edited; // by control
+    bool m_editing = false;
+    QString m_editedText;
+    bool m_editedTextReads = true;
+    QTimer *m_readTimer;
     // An exercise a run did is said with the run's line, as the trace shows
     // it: two announcements a moment apart would cut each other off.
     bool m_sayingWithTrace = false;

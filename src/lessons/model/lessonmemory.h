@@ -15,4 +15,7 @@ struct LessonMemory
     // The panels the learner put on view beside the first view, by their
     // names in the panel registry: the next lesson opened shows the same.
     QSet<QString> shownPanels;
+    // By form, the .cpp as the learner is editing it in the lesson: the
+    // lesson opened again goes on editing it.
+    std::map<QString, QString> editedCpp;
 };

@@ -51,6 +51,18 @@ CodeView::CodeView(QWidget *parent)
     updateMargin();
 }
 
+void CodeView::setEditable(bool editable)
+{
+    if (editable == isEditable())
+        return;
+    // What the lesson wrote into the text before is not the learner's to undo.
+    if (editable)
+        document()->clearUndoRedoStacks();
+    setReadOnly(!editable);
+    setTextInteractionFlags(editable ? Qt::TextEditorInteraction
+                                     : Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
 int CodeView::lineNumberAreaWidth() const
 {
     int digits = 1;
@@ -182,6 +194,28 @@ void CodeView::changeEvent(QEvent *event)
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateMargin();
+}
+
+// Both of the redo keys learners know, whichever the desktop binds.
+void CodeView::keyPressEvent(QKeyEvent *event)
+{
+    if (!isEditable()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QKeyCombination keys = event->keyCombination();
+    if (keys == QKeyCombination(Qt::Key_Tab)) {
+        insertPlainText(QStringLiteral("    "));
+    } else if (event->key() == Qt::Key_Backtab || keys == QKeyCombination(Qt::SHIFT, Qt::Key_Tab)) {
+        QAbstractScrollArea::focusNextPrevChild(false);
+    } else if (keys == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+               keys == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+        redo();
+    } else {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void CodeView::wheelEvent(QWheelEvent *event)

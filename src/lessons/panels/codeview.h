@@ -7,14 +7,19 @@
 class QTimer;
 class SourceLayout;
 
-// Read-only source with its line numbers in a margin on the left, after the
-// pattern of Qt's Code Editor example. Its text stays selectable by the
-// keyboard, so that a learner without a mouse, and a screen reader, can move
-// through it and copy from it.
+// Source with its line numbers in a margin on the left, after the pattern of
+// Qt's Code Editor example, read-only until made editable. Its text stays
+// selectable by the keyboard, so that a learner without a mouse, and a
+// screen reader, can move through it and copy from it.
 class CodeView : public QPlainTextEdit
 {
 public:
     explicit CodeView(QWidget *parent = nullptr);
+
+    // Whether the learner may type into it: with undo and redo from where
+    // the editing starts, and Tab typing four spaces, Shift+Tab leaving.
+    void setEditable(bool editable);
+    bool isEditable() const { return !isReadOnly(); }
 
     int lineNumberAreaWidth() const;
     void paintLineNumbers(QPaintEvent *event);
@@ -55,6 +60,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     // Ctrl and the wheel zoom within the same bounds as the keys.
     void wheelEvent(QWheelEvent *event) override;
 

@@ -19,6 +19,12 @@ RowPage::RowPage(Lesson &lesson, QWidget *parent) : QWidget(parent), m_lesson(le
     };
     showChosen();
     connect(&m_lesson, &Lesson::controlChosen, this, showChosen);
+    connect(&m_lesson, &Lesson::textEdited, this, [this] {
+        if (m_lesson.chosenControl() >= 0)
+            m_rowPanel->showRowAsRead(m_lesson.reading().rows[m_lesson.chosenControl()]);
+        else
+            m_rowPanel->clear();
+    });
     connect(m_rowPanel, &RowPanel::rowEdited, &m_lesson, &Lesson::setEditedRow);
     connect(&m_lesson, &Lesson::typingWanted, m_rowPanel, &RowPanel::takeTyping);
 }

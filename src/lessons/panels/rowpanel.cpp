@@ -199,11 +199,12 @@ void RowPanel::restore()
         }
     }
     m_statesBefore.remove(m_row.control);
-    const bool edited = m_edits.remove(m_row.control) > 0;
+    m_edits.remove(m_row.control);
     describe(*m_read);
     fillEditor();
-    if (edited)
-        emit rowEdited(m_row, std::nullopt);
+    // Even when nothing was tried here: a source edited elsewhere may hold
+    // a try of its own.
+    emit rowEdited(m_row, std::nullopt);
 }
 
 void RowPanel::forgetEdits()
@@ -245,6 +246,20 @@ void RowPanel::showRow(const TableRow &row)
     }
     describe(m_edits.value(row.control, *m_read));
     fillEditor();
+}
+
+void RowPanel::showRowAsRead(const TableRow &row)
+{
+    const std::optional<DecodedRow> read = decodeRow(row);
+    const bool shownAlready = m_fields && row.control == m_row.control && read && m_read &&
+                              *read == m_edits.value(m_row.control, *m_read);
+    m_edits.clear();
+    if (!shownAlready) {
+        showRow(row);
+        return;
+    }
+    m_row = row;
+    m_read = read;
 }
 
 void RowPanel::describe(const DecodedRow &decoded)

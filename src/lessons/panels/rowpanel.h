@@ -34,6 +34,11 @@ public:
     void setSample(const LessonHost *host, const QString &form, const WindowReading *reading);
 
     void showRow(const TableRow &row);
+    // The row as a source edited elsewhere now reads it, with what was tried
+    // on the rows: the tries are forgotten, the source holds them. The fields
+    // are filled anew only where the row reads otherwise than they show, so
+    // that what is being typed into them stays.
+    void showRowAsRead(const TableRow &row);
     // The fields of the row shown, a name and a value an entry.
     QTreeWidget *fields() const { return m_fields; }
     // The Qt statements that build the row's control by hand.

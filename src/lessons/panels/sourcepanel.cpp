@@ -10,15 +10,22 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+QString viewName(const QString &fileName)
+{
+    return QStringLiteral("ซอร์สโค้ด ") + fileName;
+}
 
 CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent)
 {
@@ -29,7 +36,7 @@ CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent
     // a second time.
     new CppHighlighter(view->document());
     view->setPlainText(text);
-    view->setAccessibleName(QStringLiteral("ซอร์สโค้ด ") + fileName);
+    view->setAccessibleName(viewName(fileName));
     return view;
 }
 
@@ -64,7 +71,7 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     // for Tab.
     m_files->setUsesScrollButtons(false);
     m_files->setAccessibleName(QStringLiteral("ไฟล์ซอร์สโค้ด"));
-    m_cppView = makeView(source.cpp, source.cppName, m_files);
+    m_cppView = makeView(m_lesson.editedCpp(), source.cppName, m_files);
     m_files->addTab(m_cppView, source.cppName);
     // Most learners read the .cpp: the header's view waits until it is
     // first needed.
@@ -75,6 +82,34 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     // The words the lessons use, a tab away from every source.
     m_glossaryPage = new GlossaryPage(m_files);
     m_files->addTab(m_glossaryPage, QStringLiteral("คำศัพท์"));
+
+    // The .cpp made editable, and the file back, beside the files' tabs,
+    // where they take no line from the source.
+    auto *editBar = new QWidget(m_files);
+    m_editButton = new QToolButton(editBar);
+    m_editButton->setText(QStringLiteral("แก้โค้ด"));
+    m_editButton->setShortcut(editKey());
+    const QString editHelp =
+        QStringLiteral("พิมพ์แก้โค้ดในไฟล์ %1 บทเรียนจะอ่านโค้ดที่แก้เมื่อหยุดพิมพ์ (%2)")
+            .arg(source.cppName, editKey().toString(QKeySequence::NativeText));
+    m_editButton->setToolTip(editHelp);
+    m_editButton->setAccessibleDescription(editHelp);
+    m_restoreButton = new QToolButton(editBar);
+    m_restoreButton->setText(QStringLiteral("คืนโค้ดเดิม"));
+    const QString restoreHelp =
+        QStringLiteral("ทิ้งโค้ดที่แก้ แล้วกลับไปใช้โค้ดเดิมของไฟล์ %1").arg(source.cppName);
+    m_restoreButton->setToolTip(restoreHelp);
+    m_restoreButton->setAccessibleDescription(restoreHelp);
+    auto *editLayout = new QHBoxLayout(editBar);
+    editLayout->setContentsMargins(0, 0, 0, 0);
+    editLayout->addWidget(m_editButton);
+    editLayout->addWidget(m_restoreButton);
+    m_files->setCornerWidget(editBar, Qt::TopRightCorner);
+    // Under the source, and only while the edited text does not read.
+    m_unreadLabel = new QLabel(
+        QStringLiteral("อ่านตารางผังหน้าต่างในโค้ดที่แก้ไม่ได้ บทเรียนแสดงตามการอ่านครั้งล่าสุด"), this);
+    m_unreadLabel->setForegroundRole(QPalette::PlaceholderText);
+    m_unreadLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_findBar = new QWidget(this);
     m_findBox = new QLineEdit(m_findBar);
@@ -90,11 +125,13 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     findLayout->addWidget(m_findResult);
     m_findBar->hide();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_files, 1);
-    layout->addWidget(m_findBar);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_files, 1);
+    m_layout->addWidget(m_unreadLabel);
+    m_layout->addWidget(m_findBar);
 
+    showEditing(m_lesson.isEditing());
     markChosen();
     connect(&m_lesson, &Lesson::controlChosen, this, [this](int index, bool reveal) {
         markChosen();
@@ -102,6 +139,15 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
             showLine(SourceFile::Cpp, m_lesson.reading().rows[index].lines.first);
     });
     connect(&m_lesson, &Lesson::rowEdited, this, &SourcePanel::showEditedRow);
+    connect(&m_lesson, &Lesson::editingChanged, this, &SourcePanel::showEditing);
+    connect(&m_lesson, &Lesson::textEdited, this, [this] {
+        m_unreadLabel->hide();
+        markChosen();
+    });
+    connect(&m_lesson, &Lesson::editedTextUnread, m_unreadLabel, &QWidget::show);
+    connect(m_editButton, &QToolButton::clicked, this, &SourcePanel::editButtonClicked);
+    connect(m_restoreButton, &QToolButton::clicked, this, &SourcePanel::restoreButtonClicked);
+    connect(m_cppView, &QPlainTextEdit::textChanged, this, &SourcePanel::cppTextChanged);
     connect(&m_lesson, &Lesson::handlerShown, this, &SourcePanel::showHandler);
     connect(&m_lesson, &Lesson::placeShown, this, &SourcePanel::showLine);
     // The handler that ran last flashes in the source.
@@ -151,9 +197,71 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     // is: the tab widget would hand the focus from the source back to it.
     m_files->setFocusPolicy(Qt::NoFocus);
     m_files->tabBar()->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(m_files->tabBar(), m_cppView);
+    setTabOrder(m_files->tabBar(), m_editButton);
+    setTabOrder(m_editButton, m_restoreButton);
+    setTabOrder(m_restoreButton, m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
     setTabOrder(m_glossaryPage, m_findBox);
+}
+
+QKeySequence SourcePanel::editKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_E);
+}
+
+void SourcePanel::addUnderSource(QWidget *widget)
+{
+    m_layout->insertWidget(m_layout->indexOf(m_findBar), widget);
+}
+
+// From the .cpp as the lesson shows it, with the changes tried on its rows;
+// pressed again, it only brings the learner back to the text.
+void SourcePanel::editButtonClicked()
+{
+    if (!m_lesson.isEditing())
+        m_lesson.setEditedText(m_lesson.editedCpp());
+    m_files->setCurrentWidget(m_cppView);
+    m_cppView->setFocus(Qt::ShortcutFocusReason);
+}
+
+// What was typed is lost only when the learner agrees.
+void SourcePanel::restoreButtonClicked()
+{
+    if (m_lesson.editedText() != m_lesson.source().cpp &&
+        QMessageBox::question(
+            window(), QStringLiteral("คืนโค้ดเดิม"),
+            QStringLiteral("ทิ้งโค้ดที่แก้ แล้วกลับไปใช้โค้ดเดิมของไฟล์ %1 หรือไม่")
+                .arg(m_lesson.source().cppName),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_lesson.restoreOriginal();
+    m_cppView->setFocus(Qt::OtherFocusReason);
+}
+
+// Back to the file, the view keeps the line it was on.
+void SourcePanel::showEditing(bool editing)
+{
+    const QString fileName = m_lesson.source().cppName;
+    m_cppView->setAccessibleName(editing ? viewName(fileName) + QStringLiteral(" แก้ไขได้")
+                                         : viewName(fileName));
+    // Beside แก้โค้ด only while there is something to give back: the tabs
+    // beside them keep their room.
+    m_restoreButton->setVisible(editing);
+    m_unreadLabel->hide();
+    m_cppView->setEditable(editing);
+    if (!editing && m_cppView->toPlainText() != m_lesson.source().cpp) {
+        const QSignalBlocker quiet(this);
+        const int line = m_cppView->currentLine();
+        m_cppView->setPlainText(m_lesson.source().cpp);
+        m_cppView->setMarkedRanges({});
+        m_cppView->scrollToLine(line);
+    }
+}
+
+void SourcePanel::cppTextChanged()
+{
+    if (m_cppView->isEditable())
+        m_lesson.setEditedText(m_cppView->toPlainText());
 }
 
 QTextBrowser *SourcePanel::glossaryView() const

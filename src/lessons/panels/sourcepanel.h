@@ -8,7 +8,9 @@ class CodeView;
 class Lesson;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QTabWidget;
+class QVBoxLayout;
 class GlossaryPage;
 class QTextBrowser;
 
@@ -16,7 +18,9 @@ class QTextBrowser;
 // the lessons use, with a find bar under them and keys that zoom both
 // files. The chosen control's places are marked, the rows changed from the
 // lesson read as changed, and the handler that just ran flashes; putting
-// the cursor on a row or a handler chooses its control.
+// the cursor on a row or a handler chooses its control. "แก้โค้ด" makes the
+// .cpp editable, and the lesson follows what is typed; "คืนโค้ดเดิม" goes
+// back to the file.
 class SourcePanel : public QWidget
 {
     Q_OBJECT
@@ -30,6 +34,15 @@ public:
     // asks for it.
     CodeView *headerView();
     QLineEdit *findBox() const { return m_findBox; }
+    QToolButton *editButton() const { return m_editButton; }
+    QToolButton *restoreButton() const { return m_restoreButton; }
+    // Says quietly that the edited text does not read, while it does not.
+    QLabel *unreadLabel() const { return m_unreadLabel; }
+    // The key of แก้โค้ด, which the lesson names among its keys.
+    static QKeySequence editKey();
+    // Puts the widget under the source and what is already there, over
+    // the find bar.
+    void addUnderSource(QWidget *widget);
     // The words the lessons use, on a tab beside the sources; F1 shows it.
     QTextBrowser *glossaryView() const;
 
@@ -45,6 +58,10 @@ private:
     void showHandler(const QList<SourcePlace> &places);
     void showEditedRow(const TableRow &row, const QString &text);
     void followCursor(int line);
+    void editButtonClicked();
+    void restoreButtonClicked();
+    void showEditing(bool editing);
+    void cppTextChanged();
     void showFindBar();
     void findNext();
     void zoom(int steps);
@@ -58,6 +75,10 @@ private:
     CodeView *m_headerView = nullptr;
     GlossaryPage *m_glossaryPage;
     qreal m_sourceSize; // as the keys set both files
+    QVBoxLayout *m_layout;
+    QToolButton *m_editButton;
+    QToolButton *m_restoreButton;
+    QLabel *m_unreadLabel;
     QWidget *m_findBar;
     QLineEdit *m_findBox;
     QLabel *m_findResult;
