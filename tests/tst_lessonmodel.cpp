@@ -58,6 +58,9 @@ private slots:
     void modelsKeepQtsRules();
     void choosingTellsEachTime();
     void editedRowMakesTheCpp();
+    void readingFollowsTheEditedText_data();
+    void readingFollowsTheEditedText();
+    void rowEditWritesIntoTheEditedText();
     void exercisesDoneStayInTheirStore();
     void exerciseIsSaidWithTheRunsLine();
 
@@ -163,6 +166,112 @@ void TestLessonModel::editedRowMakesTheCpp()
     QCOMPARE(rowEdited.size(), 2);
     QCOMPARE(lesson.editedCpp(), lesson.source().cpp);
     QVERIFY(lesson.editedFields().isEmpty());
+}
+
+// The place of a handler, by its first line.
+int handlerLine(const Lesson &lesson, const QString &function)
+{
+    for (const SourcePlace &place : lesson.reading().places)
+        if (place.kind == PlaceKind::Handler && place.function == function)
+            return place.lines.first;
+    return 0;
+}
+
+void TestLessonModel::readingFollowsTheEditedText_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<int>("handlerMoves");     // lines on_Command1_clicked moves by
+    QTest::addColumn<QString>("listed"); // a control the list then holds
+    QTest::newRow("lines inserted above a handler")
+        << u"namespace {"_s << u"// one\n// two\nnamespace {"_s << true << 2 << u"Label4"_s;
+    QTest::newRow("a line taken out above it")
+        << u"#include <QPushButton>\n"_s << QString() << true << -1 << u"Label4"_s;
+    QTest::newRow("a control renamed in its row")
+        << u"{\"Label4\","_s << u"{\"Title\","_s << true << 0 << u"Title"_s;
+    QTest::newRow("a comma taken out of a row")
+        << u"2280, 2520,"_s << u"2280 2520,"_s << false << 0 << u"Label4"_s;
+    QTest::newRow("a row's brace taken out")
+        << u"{12, Bold}, {}, {}, 6},"_s << u"{12, Bold}, {}, {}, 6,"_s << false << 0 << u"Label4"_s;
+    QTest::newRow("the window's row broken")
+        << u"{\"form8\","_s << u"{form8,"_s << false << 0 << u"Label4"_s;
+}
+
+// Read as the learner leaves it: the places and the controls follow the
+// text, and a text that does not read keeps the last reading that did.
+void TestLessonModel::readingFollowsTheEditedText()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, reads);
+    QFETCH(int, handlerMoves);
+    QFETCH(QString, listed);
+    QSet<QString> done;
+    Lesson lesson(loadLessonSource(u"form8"_s), done, m_host);
+    QAbstractItemModelTester controlsTester(lesson.controls());
+    const QString cpp = lesson.source().cpp;
+    const int before = handlerLine(lesson, u"on_Command1_clicked"_s);
+    QVERIFY(before > 0);
+    lesson.setEditedText(cpp);
+    QVERIFY(lesson.isEditing());
+    QVERIFY(cpp.contains(from));
+    QSignalSpy edited(&lesson, &Lesson::textEdited);
+    QSignalSpy unread(&lesson, &Lesson::editedTextUnread);
+
+    QString text = cpp;
+    text.replace(text.indexOf(from), from.size(), to);
+    lesson.setEditedText(text);
+    // Once the typing pauses.
+    QVERIFY(edited.isEmpty() && unread.isEmpty());
+    QVERIFY((reads ? edited : unread).wait(10 * Lesson::ReadDelay));
+    QCOMPARE(edited.size(), reads ? 1 : 0);
+    QCOMPARE(lesson.editedTextReads(), reads);
+    QCOMPARE(lesson.editedText(), text);
+    QCOMPARE(lesson.editedCpp(), text);
+    QCOMPARE(handlerLine(lesson, u"on_Command1_clicked"_s), before + handlerMoves);
+    QVERIFY(lesson.controls()->rowOf(listed) >= 0);
+    QCOMPARE(lesson.chosenControl(), 0);
+    QCOMPARE(lesson.places()->places(), lesson.reading().placesOf(u"Command1"_s));
+
+    lesson.restoreOriginal();
+    QVERIFY(!lesson.isEditing());
+    QCOMPARE(lesson.editedCpp(), cpp);
+    QCOMPARE(handlerLine(lesson, u"on_Command1_clicked"_s), before);
+    QVERIFY(lesson.controls()->rowOf(u"Label4"_s) >= 0);
+}
+
+// While the learner edits the text, a row changed in the row panel is
+// written into it where the text has the row now, and put back as the
+// file has it.
+void TestLessonModel::rowEditWritesIntoTheEditedText()
+{
+    QSet<QString> done;
+    Lesson lesson(loadLessonSource(u"form8"_s), done, m_host);
+    const QString cpp = lesson.source().cpp;
+    const TableRow fileRow = lesson.reading().rows.first();
+    lesson.setEditedText(u"// mine\n"_s + cpp);
+    const TableRow row = lesson.reading().rows.first();
+    QCOMPARE(row.lines.first, fileRow.lines.first + 1);
+    std::optional<DecodedRow> edited = decodeRow(row);
+    QVERIFY(edited);
+    edited->setText(edited->caption, u"ตัดเกรด"_s);
+    QSignalSpy rowEdited(&lesson, &Lesson::rowEdited);
+
+    lesson.setEditedRow(row, edited);
+    QCOMPARE(rowEdited.size(), 1);
+    QStringList lines = lesson.editedText().split(u'\n');
+    QCOMPARE(lines.first(), u"// mine");
+    QVERIFY2(lines[row.lines.first - 1].contains(u"\"ตัดเกรด\""_s),
+             qPrintable(lines[row.lines.first - 1]));
+    lines.removeFirst();
+    QCOMPARE(lines.size(), cpp.count(u'\n') + 1);
+    QVERIFY(lesson.editedFields().isEmpty());
+    lesson.takeTyping();
+    QCOMPARE(lesson.reading().rows.first().caption, u"ตัดเกรด");
+
+    lesson.setEditedRow(lesson.reading().rows.first(), std::nullopt);
+    QCOMPARE(lesson.editedText(), u"// mine\n"_s + cpp);
 }
 
 // Done once, an exercise is checked, said, and kept in the store the

@@ -18,9 +18,11 @@
 #include "proselabel.h"
 #include "rowpanel.h"
 #include "sampledock.h"
+#include "sourcepanel.h"
 #include "testsupport.h"
 #include "tracemodel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +60,21 @@ void askForLesson(LessonFixture &fixture, const QString &how, const QString &for
     QCOMPARE(lesson->text(), u"ดูบทเรียน");
     lesson->trigger();
     popup->close();
+}
+
+// The first line of the handler's place among the chosen control's places.
+int handlerLineListed(LessonWindow *lesson, const QString &handler)
+{
+    const QAbstractItemModel *places = lesson->placeList()->model();
+    for (int row = 0; row < places->rowCount(); ++row)
+        if (places->index(row, 0).data(PlacesModel::HandlerRole).toString() == handler)
+            return places->index(row, 0).data(PlacesModel::LineRole).toInt();
+    return 0;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 QMargins frameOf(const QWidget *window)
@@ -124,6 +141,9 @@ private slots:
     void firstViewShowsTheStepsToTry_data();
     void firstViewShowsTheStepsToTry();
     void panelsAreBuiltWhenFirstShown();
+    void editedCodeLeadsTheLesson();
+    void restoringAsksWhenSomethingWasTyped_data();
+    void restoringAsksWhenSomethingWasTyped();
 
     void dockedSampleRunsInItsLesson();
     void dockedSampleIsPickedFrom();
@@ -697,4 +717,89 @@ void TestLessonWindow::dockedSampleComesBack()
 }
 
 QTEST_MAIN(TestLessonWindow)
+// Ctrl+E makes the .cpp editable, keys type into it, and the places follow
+// once the typing pauses; Ctrl+Z takes it back, and the text is kept, still
+// editable, through closing the lesson and opening it again.
+void TestLessonWindow::editedCodeLeadsTheLesson()
+{
+    LessonWindow *lesson = openWithF1(u"form8"_s);
+    QVERIFY(lesson);
+    CodeView *view = lesson->cppView();
+    const QString file = view->toPlainText();
+    QCOMPARE(accessibleName(view), u"ซอร์สโค้ด form8.cpp");
+    QVERIFY(lesson->sourcePanel()->editButton()->toolTip().contains(u"Ctrl+E"_s));
+    lesson->showPanel(u"places"_s);
+    const int before = handlerLineListed(lesson, u"on_Command1_clicked"_s);
+    QVERIFY(before > 0);
+
+    QTest::keyClick(lesson->controlList(), Qt::Key_E, Qt::ControlModifier);
+    // A button's key presses it as a click shows.
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    QVERIFY(!view->isReadOnly());
+    QCOMPARE(accessibleName(view), u"ซอร์สโค้ด form8.cpp แก้ไขได้");
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(view, u"// a"_s);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(view->toPlainText(), u"// a\n    \n"_s + file);
+    // The same lines as the keys type, until the typing pauses.
+    QCOMPARE(handlerLineListed(lesson, u"on_Command1_clicked"_s), before);
+    QTRY_COMPARE(handlerLineListed(lesson, u"on_Command1_clicked"_s), before + 2);
+    QCOMPARE(lesson->lesson()->editedCpp(), view->toPlainText());
+
+    for (int presses = 0; presses < 10 && view->toPlainText() != file; ++presses)
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view->toPlainText(), file);
+    QTRY_COMPARE(handlerLineListed(lesson, u"on_Command1_clicked"_s), before);
+    QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(view->toPlainText() != file);
+    const QString typed = view->toPlainText();
+
+    lesson->close();
+    QTRY_VERIFY(!lessonWindow(u"form8"_s));
+    lesson = fixture.openLesson(u"form8"_s);
+    QVERIFY(lesson);
+    QCOMPARE(lesson->cppView()->toPlainText(), typed);
+    QVERIFY(!lesson->cppView()->isReadOnly());
+    QVERIFY(lesson->sourcePanel()->restoreButton()->isVisible());
+    // The header is the collection's alone.
+    QVERIFY(lesson->headerView()->isReadOnly());
+}
+
+void TestLessonWindow::restoringAsksWhenSomethingWasTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("nothing typed") << QString() << false;
+    QTest::newRow("a comment typed") << u"// b"_s << true;
+}
+
+// คืนโค้ดเดิม gives back the file, read-only, after asking whether the
+// edited code may go when there is any.
+void TestLessonWindow::restoringAsksWhenSomethingWasTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, asks);
+    LessonWindow *lesson = openWithF1(u"form8"_s);
+    QVERIFY(lesson);
+    CodeView *view = lesson->cppView();
+    const QString file = view->toPlainText();
+    QToolButton *restore = lesson->sourcePanel()->restoreButton();
+    QVERIFY(!restore->isVisible());
+    QTest::mouseClick(lesson->sourcePanel()->editButton(), Qt::LeftButton);
+    QVERIFY(restore->isVisible());
+    QTest::keyClicks(view, typed);
+
+    const QList<ShownBox> boxes =
+        dismissBoxes([&] { QTest::mouseClick(restore, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), asks ? 1 : 0);
+    if (asks)
+        QCOMPARE(boxes[0].text, u"ทิ้งโค้ดที่แก้ แล้วกลับไปใช้โค้ดเดิมของไฟล์ form8.cpp หรือไม่"_s);
+    QCOMPARE(view->toPlainText(), file);
+    QVERIFY(view->isReadOnly());
+    QVERIFY(!lesson->lesson()->isEditing());
+    QVERIFY(!restore->isVisible());
+}
+
 #include "tst_lessonwindow.moc"

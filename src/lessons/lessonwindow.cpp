@@ -179,12 +179,25 @@ LessonWindow::LessonWindow(LessonSource source, LessonMemory &memory, const Less
 // its sample's last runs did is taken in as it goes.
 LessonWindow::~LessonWindow()
 {
+    keepEditedText();
+    delete m_lesson;
+}
+
+// As it closes, not once it is deleted: the lesson may be opened again
+// before that.
+void LessonWindow::closeEvent(QCloseEvent *event)
+{
+    keepEditedText();
+    QMainWindow::closeEvent(event);
+}
+
+void LessonWindow::keepEditedText()
+{
     const QString form = m_lesson->source().form;
     if (m_lesson->isEditing())
         m_memory.editedCpp[form] = m_lesson->editedText();
     else
         m_memory.editedCpp.erase(form);
-    delete m_lesson;
 }
 
 const LessonSource &LessonWindow::source() const

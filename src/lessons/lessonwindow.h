@@ -86,6 +86,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -97,6 +98,8 @@ private:
     void shareColumns();
     void shareMiddleColumn();
     void orderTabStops();
+    // The text the learner is editing, for the lesson opened again.
+    void keepEditedText();
 
     Lesson *m_lesson;
     LessonMemory &m_memory;
