@@ -182,8 +182,8 @@ void TestLessonModel::readingFollowsTheEditedText_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("reads");
-    QTest::addColumn<int>("handlerMoves");     // lines on_Command1_clicked moves by
-    QTest::addColumn<QString>("listed"); // a control the list then holds
+    QTest::addColumn<int>("handlerMoves"); // lines on_Command1_clicked moves by
+    QTest::addColumn<QString>("listed");   // a control the list then holds
     QTest::newRow("lines inserted above a handler")
         << u"namespace {"_s << u"// one\n// two\nnamespace {"_s << true << 2 << u"Label4"_s;
     QTest::newRow("a line taken out above it")

@@ -791,8 +791,7 @@ void TestLessonWindow::restoringAsksWhenSomethingWasTyped()
     QVERIFY(restore->isVisible());
     QTest::keyClicks(view, typed);
 
-    const QList<ShownBox> boxes =
-        dismissBoxes([&] { QTest::mouseClick(restore, Qt::LeftButton); });
+    const QList<ShownBox> boxes = dismissBoxes([&] { QTest::mouseClick(restore, Qt::LeftButton); });
     QCOMPARE(boxes.size(), asks ? 1 : 0);
     if (asks)
         QCOMPARE(boxes[0].text, u"ทิ้งโค้ดที่แก้ แล้วกลับไปใช้โค้ดเดิมของไฟล์ form8.cpp หรือไม่"_s);

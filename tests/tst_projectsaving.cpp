@@ -1,6 +1,7 @@
 // A sample's project written into a folder: the files it holds and nothing
 // else, and each refusal, with what the learner is told.
 
+#include "codeview.h"
 #include "formregistry.h"
 #include "lessonfixture.h"
 #include "lessonsource.h"
@@ -8,6 +9,7 @@
 #include "projectsaving.h"
 #include "roweditor.h"
 #include "rowpanel.h"
+#include "sourcepanel.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -18,12 +20,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cerrno>
 #include <cstring>
@@ -227,6 +231,7 @@ private slots:
     void leavesAllAsItWasWhenAFileCannotBeReplaced_data();
     void leavesAllAsItWasWhenAFileCannotBeReplaced();
     void savedFromTheLessonWithItsChanges();
+    void savedFromTheLessonAsEdited();
     void asksNamingTheFilesItReplaces_data();
     void asksNamingTheFilesItReplaces();
     void saysWhatTheMachineLacks();
@@ -562,6 +567,37 @@ void ProjectSavingTest::savedFromTheLessonWithItsChanges()
     QVERIFY(!rowText.contains(u"คิดเกรด"_s));
     // Nothing but the row changed.
     QCOMPARE(cpp.count(u'\n'), lesson->source().cpp.count(u'\n'));
+}
+
+// The .cpp as the learner typed it, saved before the typing paused, and the
+// README naming the handlers' lines in it.
+void ProjectSavingTest::savedFromTheLessonAsEdited()
+{
+    QTemporaryDir parent;
+    const QString folder = parent.path() + u"/form8"_s;
+    QVERIFY(QDir().mkpath(folder));
+    const auto forms = programForms();
+    LessonFixture fixture;
+    fixture.openSample(u"form8"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form8"_s);
+    QVERIFY(lesson);
+    QPlainTextEdit *view = lesson->cppView();
+    QTest::mouseClick(lesson->sourcePanel()->editButton(), Qt::LeftButton);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(view, u"// mine"_s);
+    QTest::keyClick(view, Qt::Key_Return);
+
+    const QList<AnsweredBox> boxes = saveFromLesson(lesson, folder, {u"ปิด"_s});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(contents(folder + u"/form8.cpp"_s), view->toPlainText());
+    QVERIFY(view->toPlainText().startsWith(u"// mine\n"_s));
+    int handler = 0;
+    for (const SourcePlace &place : lesson->source().reading.places)
+        if (place.kind == PlaceKind::Handler && place.function == u"on_Command1_clicked")
+            handler = place.lines.first;
+    QVERIFY(handler > 0);
+    const QString readme = contents(folder + u"/README.md"_s);
+    QVERIFY2(readme.contains(u"form8.cpp บรรทัด %1"_s.arg(handler)), qPrintable(readme));
 }
 
 void ProjectSavingTest::asksNamingTheFilesItReplaces_data()

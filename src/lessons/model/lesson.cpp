@@ -258,7 +258,9 @@ void Lesson::writeRow(const QString &control, const std::optional<DecodedRow> &e
     const TableRow *current = rowOf(m_source.reading);
     const TableRow *original = rowOf(m_fileReading);
     const std::optional<DecodedRow> read = current ? decodeRow(*current) : std::nullopt;
-    const std::optional<DecodedRow> wanted = edited ? edited : original ? decodeRow(*original) : std::nullopt;
+    const std::optional<DecodedRow> wanted = edited     ? edited
+                                             : original ? decodeRow(*original)
+                                                        : std::nullopt;
     if (!read || !wanted)
         return;
     const RowSource source = editedRowSource(m_editedText, *current, *read, *wanted);

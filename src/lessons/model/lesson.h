@@ -123,7 +123,7 @@ private:
     ExerciseTracker *m_exercises;
     TraceModel *m_trace;
     int m_chosen = -1;
-    bool m_revealChosen = true; // for the choice being made
+    bool m_revealChosen = true;   // for the choice being made
     bool m_choosingAgain = false; // the chosen control in a new reading
     struct EditedRow
     {

@@ -89,9 +89,8 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     m_editButton = new QToolButton(editBar);
     m_editButton->setText(QStringLiteral("แก้โค้ด"));
     m_editButton->setShortcut(editKey());
-    const QString editHelp =
-        QStringLiteral("พิมพ์แก้โค้ดในไฟล์ %1 บทเรียนจะอ่านโค้ดที่แก้เมื่อหยุดพิมพ์ (%2)")
-            .arg(source.cppName, editKey().toString(QKeySequence::NativeText));
+    const QString editHelp = QStringLiteral("พิมพ์แก้โค้ดในไฟล์ %1 บทเรียนจะอ่านโค้ดที่แก้เมื่อหยุดพิมพ์ (%2)")
+                                 .arg(source.cppName, editKey().toString(QKeySequence::NativeText));
     m_editButton->setToolTip(editHelp);
     m_editButton->setAccessibleDescription(editHelp);
     m_restoreButton = new QToolButton(editBar);
@@ -106,8 +105,8 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     editLayout->addWidget(m_restoreButton);
     m_files->setCornerWidget(editBar, Qt::TopRightCorner);
     // Under the source, and only while the edited text does not read.
-    m_unreadLabel = new QLabel(
-        QStringLiteral("อ่านตารางผังหน้าต่างในโค้ดที่แก้ไม่ได้ บทเรียนแสดงตามการอ่านครั้งล่าสุด"), this);
+    m_unreadLabel =
+        new QLabel(QStringLiteral("อ่านตารางผังหน้าต่างในโค้ดที่แก้ไม่ได้ บทเรียนแสดงตามการอ่านครั้งล่าสุด"), this);
     m_unreadLabel->setForegroundRole(QPalette::PlaceholderText);
     m_unreadLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -228,11 +227,11 @@ void SourcePanel::editButtonClicked()
 void SourcePanel::restoreButtonClicked()
 {
     if (m_lesson.editedText() != m_lesson.source().cpp &&
-        QMessageBox::question(
-            window(), QStringLiteral("คืนโค้ดเดิม"),
-            QStringLiteral("ทิ้งโค้ดที่แก้ แล้วกลับไปใช้โค้ดเดิมของไฟล์ %1 หรือไม่")
-                .arg(m_lesson.source().cppName),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        QMessageBox::question(window(), QStringLiteral("คืนโค้ดเดิม"),
+                              QStringLiteral("ทิ้งโค้ดที่แก้ แล้วกลับไปใช้โค้ดเดิมของไฟล์ %1 หรือไม่")
+                                  .arg(m_lesson.source().cppName),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
         return;
     m_lesson.restoreOriginal();
     m_cppView->setFocus(Qt::OtherFocusReason);
