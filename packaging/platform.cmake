@@ -25,6 +25,8 @@ set(platform_public_headers
     formregistry.h
     toolkit.h
     values.h
+    # Not a window's: the main of a program built from a lesson calls it.
+    lessonlink.h
 )
 set(interface_public_headers
     handlerrun.h
@@ -36,7 +38,7 @@ set(platform_source_dir ${PROJECT_SOURCE_DIR}/src/platform)
 set(interface_source_dir ${PROJECT_SOURCE_DIR}/src/interface)
 
 set_target_properties(values PROPERTIES EXPORT_NAME values)
-set(platform_targets platform values interface ${platform_resource_targets})
+set(platform_targets platform lessonlink values interface ${platform_resource_targets})
 install(TARGETS ${platform_targets}
     EXPORT ThaiSamplesTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development

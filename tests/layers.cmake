@@ -102,8 +102,10 @@ function(check file forbidden allowed why)
     set(crossings "${crossings}" PARENT_SCOPE)
 endfunction()
 
-# Of the interface, the platform's part.
-set(platform_interface "layout.h;layoutrules.h;handlerrun.h")
+# Of the interface, the platform's part: with the layout table and a
+# handler's run, how a lesson reads a control's property and speaks to the
+# program built from its code.
+set(platform_interface "layout.h;layoutrules.h;handlerrun.h;controlproperty.h;lessonprotocol.h")
 foreach(file IN LISTS window_files)
     # A window's own source and header share its base name.
     get_filename_component(base "${file}" NAME_WE)

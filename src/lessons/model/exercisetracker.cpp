@@ -1,29 +1,9 @@
 #include "exercisetracker.h"
 
+#include "controlproperty.h"
 #include "lessonhost.h"
 
-#include <QFont>
-#include <QVariant>
-
 namespace {
-
-// A property by its Qt name, a part of the font by font.bold and the like.
-QString liveValue(const QObject *object, const QString &property)
-{
-    if (property.startsWith(u"font.")) {
-        const QFont font = object->property("font").value<QFont>();
-        const QString part = property.mid(5);
-        if (part == u"bold")
-            return QVariant(font.bold()).toString();
-        if (part == u"italic")
-            return QVariant(font.italic()).toString();
-        if (part == u"pointSize")
-            return QVariant(font.pointSizeF()).toString();
-        return {};
-    }
-    const QVariant value = object->property(property.toUtf8().constData());
-    return value.isValid() ? value.toString() : QString();
-}
 
 bool matches(const QString &value, const ExerciseCondition &condition)
 {
@@ -108,7 +88,7 @@ bool ExerciseTracker::holds(const ExerciseCondition &condition) const
     }
     case ConditionKind::Live: {
         const QObject *control = m_host.sample(m_form).controlObject(condition.control);
-        return control && matches(liveValue(control, condition.property), condition);
+        return control && matches(controlProperty(control, condition.property), condition);
     }
     case ConditionKind::Called:
         return std::any_of(m_calls.cbegin(), m_calls.cend(), [&](const PlatformCall &call) {
