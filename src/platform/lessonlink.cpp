@@ -109,9 +109,12 @@ private:
             return each == window || each->isVisible();
         });
         if (open > MostWindows) {
-            send(line(QStringLiteral("windows")));
+            send(line(QStringLiteral("windows"), {{QStringLiteral("most"), MostWindows}}));
+            // The lesson ends the program, knowing why; the program may be
+            // opening them in a loop that never returns, so it waits here
+            // and ends by itself if the lesson does not.
             m_socket->waitForBytesWritten(LinkTimeoutMs);
-            // The program may be opening them in a loop that never returns.
+            m_socket->waitForDisconnected(LinkTimeoutMs);
             std::_Exit(EXIT_FAILURE);
         }
         if (window == m_forms.window(m_form))
