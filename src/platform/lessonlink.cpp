@@ -131,6 +131,8 @@ private:
         if (m_place)
             window->move(*m_place);
         send(line(QStringLiteral("linked")));
+        // Actions that came before the window wait until it is shown.
+        QMetaObject::invokeMethod(this, &LessonLink::takeNextAction, Qt::QueuedConnection);
     }
 
     void socket_readyRead()
@@ -155,7 +157,7 @@ private:
     // its timer, while the next arrives.
     void takeNextAction()
     {
-        while (!m_acting && !m_actions.isEmpty()) {
+        while (m_linked && !m_acting && !m_actions.isEmpty()) {
             m_acting = true;
             perform(m_actions.takeFirst());
         }
