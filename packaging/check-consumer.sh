@@ -2,7 +2,8 @@
 # check-consumer.sh SOURCE BUILD WORK PACKAGE HEADERS CMAKE-OPTION...: checks
 # the window platform, as BUILD made it, the way a project of its own sees
 # it. HEADERS, the folder of public headers the package gives, holds what a
-# window and its main include and what those include in turn, nothing more.
+# window and its main include (the main of a program built from a lesson
+# among them) and what those include in turn, nothing more.
 # Then the project of tests/fixtures/platform-consumer, with the grade
 # calculator's two files beside it, is configured in WORK with the options
 # (a prefix or ThaiSamples_DIR), must find the package in PACKAGE, the
