@@ -1,11 +1,11 @@
 #include "projectsaving.h"
 
+#include "buildtools.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -249,16 +249,9 @@ SaveOutcome saveProject(const QList<ProjectFile> &files, const QString &folder, 
 
 QString missingBuildTools()
 {
-    QStringList packages;
-    if (QStandardPaths::findExecutable(QStringLiteral("cmake")).isEmpty())
-        packages << QStringLiteral("cmake");
-    if (QStandardPaths::findExecutable(QStringLiteral("c++")).isEmpty())
-        packages << QStringLiteral("g++");
-    // The development package puts Qt's CMake files beside its libraries.
-    const QString qtCmake = QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
-                            QStringLiteral("/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake");
-    if (!QFileInfo::exists(qtCmake))
-        packages << QStringLiteral("qt6-base-dev");
+    // A saved project is built with cmake's own generator, without ninja.
+    QStringList packages = findBuildTools().missingPackages;
+    packages.removeAll(QStringLiteral("ninja-build"));
     if (packages.isEmpty())
         return {};
     return QStringLiteral("จะสร้างโปรแกรมจากโปรเจกต์นี้ได้ ต้องติดตั้ง %1 ก่อน ด้วยคำสั่ง "
