@@ -1,32 +1,8 @@
 #include "projectfiles.h"
 
-namespace {
+#include "runproject.h"
 
-QString mainFile(const QString &form)
-{
-    // Written line by line: these includes are the project's, not this file's.
-    const QStringList lines = {
-        QStringLiteral("// เปิดหน้าต่าง %1 หน้าต่างเดียว และจบโปรแกรมเมื่อปิดหน้าต่างนั้น"),
-        QString(),
-        QStringLiteral("#include \"%1.h\""),
-        QString(),
-        QStringLiteral("#include \"formregistry.h\""),
-        QStringLiteral("#include \"toolkit.h\""),
-        QString(),
-        QStringLiteral("#include <QApplication>"),
-        QString(),
-        QStringLiteral("int main(int argc, char *argv[])"),
-        QStringLiteral("{"),
-        QStringLiteral("    QApplication app(argc, argv);"),
-        QStringLiteral("    setUpToolkit();"),
-        QStringLiteral("    FormRegistry forms;"),
-        QStringLiteral("    forms.add(\"%1\", [] { return new %1; });"),
-        QStringLiteral("    forms.open(\"%1\");"),
-        QStringLiteral("    return app.exec();"),
-        QStringLiteral("}"),
-    };
-    return lines.join(u'\n').arg(form) + u'\n';
-}
+namespace {
 
 QString cmakeFile(const QString &form)
 {
@@ -99,7 +75,7 @@ QList<ProjectFile> projectFiles(const LessonSource &source, const QString &cpp)
     return {
         {source.cppName, cpp},
         {source.headerName, source.header},
-        {QStringLiteral("main.cpp"), mainFile(source.form)},
+        {QStringLiteral("main.cpp"), projectMainFile(source.form)},
         {QStringLiteral("CMakeLists.txt"), cmakeFile(source.form)},
         {QStringLiteral("README.md"), readmeFile(source)},
     };
