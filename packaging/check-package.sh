@@ -32,7 +32,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Computed from the binary, not written by hand.
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6"
 field Depends | grep -q 'libc6' || fail "Depends lacks libc6"
-[ "$(field Recommends)" = fonts-thai-tlwg ] || fail "does not recommend fonts-thai-tlwg"
+# The font, and what a lesson builds the learner's code with.
+recommends="fonts-thai-tlwg, g++, cmake, ninja-build, qt6-base-dev, thai-samples-dev (= $(field Version))"
+[ "$(field Recommends)" = "$recommends" ] || fail "does not recommend $recommends"
 [ "$(field Section)" = education ] || fail "section is not education"
 
 contents=$(dpkg-deb -c "$deb")
