@@ -33,6 +33,7 @@ class TestLearnerProgram : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void form10IsDrivenAndReported();
@@ -61,6 +62,16 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
 };
+
+void TestLearnerProgram::initTestCase()
+{
+    // Under the sanitizers the fixtures would end by their report instead
+    // of by their own signal or status: a learner's program is built
+    // without them, and its crash and its exit are what is told.
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            qputenv(name, qgetenv(name) + ":handle_segv=0:detect_leaks=0:halt_on_error=0");
+}
 
 void TestLearnerProgram::init()
 {

@@ -41,6 +41,26 @@ QString packageDir()
     return installed.first();
 }
 
+// The flags a build tree was configured with, read from its cache beside
+// its package; nothing for a package that is not in a build tree.
+QStringList buildTreeOptions(const QString &packageDir)
+{
+    QFile cache(packageDir + QStringLiteral("/../CMakeCache.txt"));
+    if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList options;
+    while (!cache.atEnd()) {
+        const QString line = QString::fromUtf8(cache.readLine()).trimmed();
+        for (const QLatin1String name :
+             {QLatin1String("CMAKE_CXX_FLAGS:"), QLatin1String("CMAKE_EXE_LINKER_FLAGS:")}) {
+            const QString value = line.section(u'=', 1);
+            if (line.startsWith(name) && !value.isEmpty())
+                options << QStringLiteral("-D%1=%2").arg(name.chopped(1), value);
+        }
+    }
+    return options;
+}
+
 } // namespace
 
 BuildTools findBuildTools()
@@ -52,6 +72,7 @@ BuildTools findBuildTools()
     tools.cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
     tools.ninja = QStandardPaths::findExecutable(QStringLiteral("ninja"));
     tools.packageDir = packageDir();
+    tools.packageOptions = buildTreeOptions(tools.packageDir);
     if (tools.cmake.isEmpty())
         tools.missingPackages << QStringLiteral("cmake");
     if (tools.compiler.isEmpty())

@@ -14,6 +14,10 @@ struct BuildTools
     // program runs from inside the tree it was built in; else the installed
     // one beside the program, then the system's.
     QString packageDir;
+    // The CMake options a project needs to link that package: for a build
+    // tree's, the tree's own compiler and linker flags, as an archive
+    // compiled with a sanitizer needs its runtime; none for an installed one.
+    QStringList packageOptions;
     // The Debian packages that hold what is missing: cmake, g++,
     // ninja-build, qt6-base-dev, thai-samples-dev.
     QStringList missingPackages;

@@ -144,6 +144,7 @@ void LearnerBuild::build(const QString &form, const QString &cpp, const QString 
     m_compiler = tools.compiler;
     m_cmake = tools.cmake;
     m_ninja = tools.ninja;
+    m_packageOptions = tools.packageOptions;
     emit progressed(0, QStringLiteral("กำลังเตรียมโปรเจกต์"));
     if (!writeRunProject(m_folder, form, cpp, header, tools.packageDir)) {
         fail(QStringLiteral("เขียนไฟล์ของโปรเจกต์ลงใน %1 ไม่ได้").arg(m_folder));
@@ -209,10 +210,12 @@ void LearnerBuild::configure()
         if (error == QProcess::FailedToStart)
             fail(QStringLiteral("เรียก %1 ไม่ได้").arg(m_cmake));
     });
-    m_process->start(m_cmake, {QStringLiteral("-S"), m_folder, QStringLiteral("-B"),
-                               buildDir(m_folder), QStringLiteral("-G"), QStringLiteral("Ninja"),
-                               QStringLiteral("-DCMAKE_MAKE_PROGRAM=") + m_ninja,
-                               QStringLiteral("-DCMAKE_CXX_COMPILER=") + m_compiler});
+    m_process->start(m_cmake,
+                     QStringList{QStringLiteral("-S"), m_folder, QStringLiteral("-B"),
+                                 buildDir(m_folder), QStringLiteral("-G"), QStringLiteral("Ninja"),
+                                 QStringLiteral("-DCMAKE_MAKE_PROGRAM=") + m_ninja,
+                                 QStringLiteral("-DCMAKE_CXX_COMPILER=") + m_compiler} +
+                         m_packageOptions);
 }
 
 void LearnerBuild::compile()

@@ -56,6 +56,7 @@ private:
     QString m_folder;
     QString m_cpp;
     QString m_compiler, m_cmake, m_ninja;
+    QStringList m_packageOptions; // to link the package found
     Step m_step = Step::None;
     QProcess *m_process = nullptr;
     QProcess *m_header = nullptr; // making the precompiled header of m_headerFolder
