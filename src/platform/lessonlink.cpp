@@ -93,6 +93,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Paint && watched == m_opened && !m_linked)
+            // Told once the window's first paint has been put on the screen.
+            QMetaObject::invokeMethod(this, &LessonLink::tellLinked, Qt::QueuedConnection);
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             if (widget->isWindow())
@@ -125,11 +128,21 @@ private:
 
     void windowOpened(QWidget *window)
     {
+        if (m_opened)
+            return;
+        m_opened = window;
+        if (m_place)
+            window->move(*m_place);
+        // A window that is never painted (covered, on no screen) is open all
+        // the same.
+        QTimer::singleShot(LinkTimeoutMs, this, &LessonLink::tellLinked);
+    }
+
+    void tellLinked()
+    {
         if (m_linked)
             return;
         m_linked = true;
-        if (m_place)
-            window->move(*m_place);
         send(line(QStringLiteral("linked")));
         // Actions that came before the window wait until it is shown.
         QMetaObject::invokeMethod(this, &LessonLink::takeNextAction, Qt::QueuedConnection);
@@ -241,7 +254,8 @@ private:
     QByteArray m_buffer;
     QList<QJsonObject> m_actions; // waiting their turn
     bool m_acting = false;
-    bool m_linked = false; // the lesson has been told the window is open
+    QPointer<QWidget> m_opened; // the form's window, once it has been shown
+    bool m_linked = false;      // the lesson has been told the window is painted
 };
 
 } // namespace

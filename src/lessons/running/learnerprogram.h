@@ -75,7 +75,7 @@ public:
     void setAnswerLimit(int milliseconds);
 
 signals:
-    void linked(); // its window is open and it answers
+    void linked(); // its window is open and painted, and it answers
     void ran(const HandlerRun &run, const ProgramState &state);
     void actionDone(const ProgramState &state);
     void printed(const QString &text); // its output, bounded
