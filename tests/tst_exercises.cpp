@@ -39,6 +39,27 @@ Exercise faulty(const QString &text, const QString &fault)
     return {text, {}, fault};
 }
 
+Exercise codeTask(const QString &text, const QList<ExerciseAction> &actions,
+                  const QList<ExerciseCondition> &conditions)
+{
+    return {text, conditions, {}, true, actions};
+}
+
+Exercise faultyCode(const QString &text, const QString &fault)
+{
+    return {text, {}, fault, true};
+}
+
+ExerciseAction typing(const QString &control, const QString &text)
+{
+    return {ExerciseAction::Kind::Type, control, text};
+}
+
+ExerciseAction click(const QString &control)
+{
+    return {ExerciseAction::Kind::Click, control};
+}
+
 // Comment lines, as the opening comment gives them without their slashes,
 // with an explanation above the exercises.
 QStringList withHeading(const QStringList &items)
@@ -98,6 +119,43 @@ void TestExercises::reading_data()
         << QStringList{u"- หนึ่ง (ตรวจ: เลือก f)"_s, u"- สอง (ตรวจ: เลือก g)"_s}
         << Exercises{task(u"หนึ่ง"_s, {chosen(u"f"_s)}), task(u"สอง"_s, {chosen(u"g"_s)})};
 
+    QTest::newRow("starting with a value")
+        << QStringList{u"- ทัก (ตรวจ: Label2 text ขึ้นต้น \"สวัสดี\")"_s}
+        << Exercises{task(u"ทัก"_s, {live(u"Label2"_s, u"text"_s, u"สวัสดี"_s, ValueMatch::Prefix)})};
+    QTest::newRow("a call's argument matched in part and at its start")
+        << QStringList{u"- ทัก (ตรวจ: เรียกแล้ว ShowMessageBox ขึ้นต้น \"สวัสดี\" และ "
+                       u"เรียกแล้ว OpenForm มี \"form\")"_s}
+        << Exercises{task(
+               u"ทัก"_s,
+               {{ConditionKind::Called, {}, u"ShowMessageBox"_s, u"สวัสดี"_s, ValueMatch::Prefix},
+                {ConditionKind::Called, {}, u"OpenForm"_s, u"form"_s, ValueMatch::Contains}})};
+    QTest::newRow("the lines of a text, left and live")
+        << QStringList{u"- ตาราง (ตรวจ: ทำงานแล้ว Text2 จำนวนบรรทัด = 24 และ "
+                       u"Text2 บรรทัดสุดท้าย = \"7 x 24 => 168\")"_s}
+        << Exercises{task(u"ตาราง"_s, {left(u"Text2"_s, u"จำนวนบรรทัด"_s, u"24"_s),
+                                       live(u"Text2"_s, u"บรรทัดสุดท้าย"_s, u"7 x 24 => 168"_s)})};
+    QTest::newRow("a code exercise's steps, in order")
+        << QStringList{u"- ถึง x 24 (แก้โค้ด ตรวจ: พิมพ์ Text1 \"7\" แล้ว คลิก Command2"_s,
+                       u"  แล้ว รอ Timer1 3 แล้ว Text2 จำนวนบรรทัด = 24)"_s}
+        << Exercises{codeTask(u"ถึง x 24"_s,
+                              {typing(u"Text1"_s, u"7"_s),
+                               click(u"Command2"_s),
+                               {ExerciseAction::Kind::Wait, u"Timer1"_s, {}, 3}},
+                              {live(u"Text2"_s, u"จำนวนบรรทัด"_s, u"24"_s)})};
+    QTest::newRow("a code exercise without steps, Thai typed, แล้ว in a text")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: Timer1 interval = 500)"_s,
+                       u"- ข (แก้โค้ด ตรวจ: พิมพ์ Text1 \"สมชาย แล้ว\" แล้ว ทำงานแล้ว Label1 "
+                       u"text = \"x\")"_s}
+        << Exercises{codeTask(u"ก"_s, {}, {live(u"Timer1"_s, u"interval"_s, u"500"_s)}),
+                     codeTask(u"ข"_s, {typing(u"Text1"_s, u"สมชาย แล้ว"_s)},
+                              {left(u"Label1"_s, u"text"_s, u"x"_s)})};
+    QTest::newRow("a code exercise beside an ordinary one")
+        << QStringList{u"- ก (ตรวจ: เลือก f)"_s, u"- ข (แก้โค้ด ตรวจ: คลิก Check1 แล้ว "
+                                                u"ทำงานแล้ว Label1 font.bold = true)"_s}
+        << Exercises{task(u"ก"_s, {chosen(u"f"_s)}),
+                     codeTask(u"ข"_s, {click(u"Check1"_s)},
+                              {left(u"Label1"_s, u"font.bold"_s, u"true"_s)})};
+
     QTest::newRow("no check") << QStringList{u"- พิมพ์คะแนน"_s}
                               << Exercises{faulty(u"พิมพ์คะแนน"_s, u"no check"_s)};
     QTest::newRow("a check not at the end")
@@ -128,6 +186,39 @@ void TestExercises::reading_data()
         << Exercises{faulty(u"ก"_s, u"an empty condition"_s)};
     QTest::newRow("an empty check")
         << QStringList{u"- ก (ตรวจ: )"_s} << Exercises{faulty(u"ก"_s, u"an empty condition"_s)};
+    QTest::newRow("a derived property of what no run reports")
+        << QStringList{u"- ก (ตรวจ: ทำงานแล้ว Text2 บรรทัดที่สอง = 1)"_s}
+        << Exercises{faulty(u"ก"_s, u"a condition is CONTROL PROPERTY = VALUE"_s)};
+    QTest::newRow("steps in an ordinary check are no steps")
+        << QStringList{u"- ก (ตรวจ: คลิก Command2 แล้ว Label1 text = \"x\")"_s}
+        << Exercises{faulty(u"ก"_s, u"a condition is CONTROL PROPERTY = VALUE"_s)};
+    QTest::newRow("a step of no kind")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: กด Command2 แล้ว Label1 text = \"x\")"_s}
+        << Exercises{faultyCode(u"ก"_s, u"a step is พิมพ์, คลิก or รอ"_s)};
+    QTest::newRow("พิมพ์ without its text")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: พิมพ์ Text1 แล้ว Label1 text = \"x\")"_s}
+        << Exercises{faultyCode(u"ก"_s, u"พิมพ์ takes a control and a text"_s)};
+    QTest::newRow("คลิก a quoted name")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: คลิก \"Command1\" แล้ว Label1 text = \"x\")"_s}
+        << Exercises{faultyCode(u"ก"_s, u"คลิก takes one control"_s)};
+    QTest::newRow("รอ no timeout at all")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: รอ Timer1 0 แล้ว Label2 text มี \":\")"_s}
+        << Exercises{faultyCode(u"ก"_s, u"รอ takes a timer and how many of its timeouts"_s)};
+    QTest::newRow("รอ without its count")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: รอ Timer1 แล้ว Label2 text มี \":\")"_s}
+        << Exercises{faultyCode(u"ก"_s, u"รอ takes a timer and how many of its timeouts"_s)};
+    QTest::newRow("แล้ว with no step before it")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: แล้ว Label1 text = \"x\")"_s}
+        << Exercises{faultyCode(u"ก"_s, u"an empty step"_s)};
+    QTest::newRow("steps with no condition after them")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: คลิก Command1 แล้ว)"_s}
+        << Exercises{faultyCode(u"ก"_s, u"an empty condition"_s)};
+    QTest::newRow("a handler chosen is no code check")
+        << QStringList{u"- ก (แก้โค้ด ตรวจ: คลิก Command1 แล้ว เลือก f)"_s}
+        << Exercises{faultyCode(u"ก"_s, u"เลือก is not checked on the learner's build"_s)};
+    QTest::newRow("a call matched by what is no match")
+        << QStringList{u"- ก (ตรวจ: เรียกแล้ว ShowMessageBox ไม่มี \"x\")"_s}
+        << Exercises{faulty(u"ก"_s, u"เรียกแล้ว takes a platform function and its argument"_s)};
     QTest::newRow("no task") << QStringList{u"- (ตรวจ: เลือก f)"_s}
                              << Exercises{{QString(), {chosen(u"f"_s)}, u"no task"_s}};
 }

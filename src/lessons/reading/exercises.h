@@ -34,9 +34,28 @@
 //       the learner chose the handler of that name in the lesson.
 //
 // In place of "=", "มี" asks only that the value be part of the property's
-// (a line of a box of many). VALUE is a word (true, false, 1000) or a text
-// in double quotes, blanks kept; a quote cannot be inside it. Values compare
-// as text, as a property's toString() gives it.
+// (a line of a box of many), "ขึ้นต้น" that the property's begin with it;
+// the call's argument may be matched the same ways
+// (เรียกแล้ว ShowMessageBox ขึ้นต้น "สวัสดี"). VALUE is a word (true, false,
+// 1000) or a text in double quotes, blanks kept; a quote cannot be inside
+// it. Values compare as text, as a property's toString() gives it. Two
+// properties are read from a control's text: จำนวนบรรทัด, how many lines it
+// has (a last line break ends a line, it starts none), and บรรทัดสุดท้าย,
+// the last of them.
+//
+// An exercise the learner does by changing the sample's code opens its
+// check with "แก้โค้ด": the learner's build is started, driven by the steps
+// given, each followed by "แล้ว", and then held to the conditions:
+//
+//   // - ให้ตารางไปถึง x 24 (แก้โค้ด ตรวจ: พิมพ์ Text1 "7" แล้ว
+//   //   คลิก Command2 แล้ว Text2 จำนวนบรรทัด = 24)
+//
+//   พิมพ์ CONTROL "TEXT"   types the text into the control
+//   คลิก CONTROL           clicks it
+//   รอ TIMER N             waits for N timeouts of the timer
+//
+// Only the learner's build meets such a check, never the sample's run; a
+// handler chosen in the lesson (เลือก) is no part of one.
 
 enum class ConditionKind
 {
@@ -50,6 +69,7 @@ enum class ValueMatch
 {
     Equal,    // =
     Contains, // มี
+    Prefix,   // ขึ้นต้น
     Any,      // a call with whatever argument
 };
 
@@ -64,6 +84,30 @@ struct ExerciseCondition
     friend bool operator==(const ExerciseCondition &, const ExerciseCondition &) = default;
 };
 
+// A step of a code exercise, done in the learner's running program.
+struct ExerciseAction
+{
+    enum class Kind
+    {
+        Type,  // พิมพ์
+        Click, // คลิก
+        Wait,  // รอ
+    };
+    Kind kind = Kind::Click;
+    QString control;
+    QString text;  // what Type types, a character at a time as key events (Thai included)
+    int ticks = 0; // Wait: how many timeouts of the timer `control`
+
+    friend bool operator==(const ExerciseAction &, const ExerciseAction &) = default;
+};
+
+// The properties read from a control's text rather than from the control.
+inline constexpr char16_t LineCountProperty[] = u"จำนวนบรรทัด";
+inline constexpr char16_t LastLineProperty[] = u"บรรทัดสุดท้าย";
+// The control's property that a condition's is read from: text for those
+// two, the property itself for any other.
+QString textPropertyOf(const QString &property);
+
 struct Exercise
 {
     QString task;
@@ -72,6 +116,9 @@ struct Exercise
     // read the lessons; empty when it reads. An exercise with a fault is
     // never done.
     QString fault;
+    // Checked on the learner's build alone, after its steps.
+    bool needsCode = false;
+    QList<ExerciseAction> actions;
 
     friend bool operator==(const Exercise &, const Exercise &) = default;
 };
@@ -84,5 +131,6 @@ QStringList explanationLines(const QStringList &lines);
 // The exercises under the heading, in their order; none without it.
 QList<Exercise> lessonExercises(const QStringList &lines);
 // One check as it stands in the brackets after "ตรวจ:"; an exercise of the
-// task with its conditions, or with its fault.
-Exercise readExercise(const QString &task, const QString &check);
+// task with its conditions, or with its fault. A code exercise's check
+// (after "แก้โค้ด ตรวจ:") starts with its steps.
+Exercise readExercise(const QString &task, const QString &check, bool needsCode = false);
