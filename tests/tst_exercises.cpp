@@ -3,6 +3,7 @@
 // malformed ones with the fault that stops them; then the eleven lessons,
 // whose every check must read and name only what its window has.
 
+#include "exerciseevidence.h"
 #include "exercises.h"
 #include "lessonsource.h"
 #include "testsupport.h"
@@ -70,6 +71,8 @@ QStringList withHeading(const QStringList &items)
 } // namespace
 
 Q_DECLARE_METATYPE(Exercises)
+Q_DECLARE_METATYPE(HandlerRun)
+Q_DECLARE_METATYPE(ProgramState)
 
 class TestExercises : public QObject
 {
@@ -82,6 +85,8 @@ private slots:
     void explanationEndsAtTheHeading();
     void lessonsChecksRead_data();
     void lessonsChecksRead();
+    void evidence_data();
+    void evidence();
 };
 
 void TestExercises::reading_data()
@@ -266,14 +271,19 @@ void TestExercises::lessonsChecksRead_data()
 }
 
 // A typo in a check fails here: every check reads, and names a control of
-// the window's table and a function that is one of its handlers.
+// the window's table and a function that is one of its handlers; each
+// lesson has its ordinary exercises and one or two done in its code.
 void TestExercises::lessonsChecksRead()
 {
     QFETCH(QString, form);
     const LessonSource lesson = loadLessonSource(form);
     QCOMPARE(lesson.form, form);
-    QVERIFY2(lesson.exercises.size() >= 2 && lesson.exercises.size() <= 3,
-             qPrintable(u"%1 exercises"_s.arg(lesson.exercises.size())));
+    const auto codeExercises = std::count_if(lesson.exercises.cbegin(), lesson.exercises.cend(),
+                                             [](const Exercise &e) { return e.needsCode; });
+    const auto ordinary = lesson.exercises.size() - codeExercises;
+    QVERIFY2(ordinary >= 2 && ordinary <= 3, qPrintable(u"%1 exercises"_s.arg(ordinary)));
+    QVERIFY2(codeExercises >= 1 && codeExercises <= 2,
+             qPrintable(u"%1 code exercises"_s.arg(codeExercises)));
     QStringList controls;
     for (const TableRow &row : lesson.reading.rows)
         controls << row.control;
@@ -284,6 +294,8 @@ void TestExercises::lessonsChecksRead()
     for (const Exercise &exercise : lesson.exercises) {
         QVERIFY2(exercise.fault.isEmpty(), qPrintable(exercise.task + u": "_s + exercise.fault));
         QVERIFY(!exercise.conditions.isEmpty());
+        for (const ExerciseAction &action : exercise.actions)
+            QVERIFY2(controls.contains(action.control), qPrintable(action.control));
         for (const ExerciseCondition &condition : exercise.conditions) {
             if (condition.kind == ConditionKind::Chosen)
                 QVERIFY2(handlers.contains(condition.value), qPrintable(condition.value));
@@ -292,6 +304,95 @@ void TestExercises::lessonsChecksRead()
                 QVERIFY2(controls.contains(condition.control), qPrintable(condition.control));
         }
     }
+}
+
+void TestExercises::evidence_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<HandlerRun>("run");
+    QTest::addColumn<ProgramState>("state");
+    QTest::addColumn<QString>("why");
+
+    const auto left = [](const QString &control, const QString &property, const QString &value) {
+        HandlerRun run;
+        run.changes << ControlChange{control, property, value};
+        return run;
+    };
+    const auto called = [](const QString &function, const QString &argument) {
+        HandlerRun run;
+        run.calls << PlatformCall{function, argument};
+        return run;
+    };
+    QString table;
+    for (int i = 1; i <= 24; ++i)
+        table += u"7 x %1 => %2\n"_s.arg(i).arg(7 * i);
+    const QString twelve = table.section(u'\n', 0, 11) + u'\n';
+
+    QTest::newRow("lines, a last line break starting none")
+        << u"ทำงานแล้ว Text2 จำนวนบรรทัด = 24 และ ทำงานแล้ว Text2 บรรทัดสุดท้าย = \"7 x 24 => 168\""_s
+        << left(u"Text2"_s, u"text"_s, table) << ProgramState() << QString();
+    QTest::newRow("too few lines")
+        << u"ทำงานแล้ว Text2 จำนวนบรรทัด = 24"_s << left(u"Text2"_s, u"text"_s, twelve)
+        << ProgramState() << u"Text2 มี 12 บรรทัด ไม่ใช่ 24"_s;
+    QTest::newRow("the wrong last line")
+        << u"ทำงานแล้ว Text2 บรรทัดสุดท้าย = \"7 x 24 => 168\""_s << left(u"Text2"_s, u"text"_s, twelve)
+        << ProgramState() << u"บรรทัดสุดท้ายของ Text2 เป็น \"7 x 12 => 84\" ไม่ใช่ \"7 x 24 => 168\""_s;
+    QTest::newRow("an empty text has no lines")
+        << u"ทำงานแล้ว Text2 จำนวนบรรทัด = 0 และ ทำงานแล้ว Text2 บรรทัดสุดท้าย = \"\""_s
+        << left(u"Text2"_s, u"text"_s, {}) << ProgramState() << QString();
+    QTest::newRow("lines ended by CR LF")
+        << u"ทำงานแล้ว Text4 บรรทัดสุดท้าย = \"b\" และ ทำงานแล้ว Text4 จำนวนบรรทัด = 2"_s
+        << left(u"Text4"_s, u"text"_s, u"a\r\nb"_s) << ProgramState() << QString();
+    QTest::newRow("nothing left by any handler")
+        << u"ทำงานแล้ว Label1 font.bold = true"_s << left(u"Label1"_s, u"font.italic"_s, u"true"_s)
+        << ProgramState() << u"ไม่มีตัวจัดการเหตุการณ์ใดเปลี่ยน Label1 font.bold"_s;
+    QTest::newRow("a value other than the one wanted")
+        << u"ทำงานแล้ว Text3 text = \"1.40\""_s << left(u"Text3"_s, u"text"_s, u"1.3993"_s)
+        << ProgramState() << u"Text3 text เป็น \"1.3993\" ไม่ใช่ \"1.40\""_s;
+    QTest::newRow("a call's argument at its start")
+        << u"เรียกแล้ว ShowMessageBox ขึ้นต้น \"สวัสดี คุณสมชาย\""_s
+        << called(u"ShowMessageBox"_s, u"สวัสดี คุณสมชาย  ใจดี"_s) << ProgramState() << QString();
+    QTest::newRow("a call's argument not at its start")
+        << u"เรียกแล้ว ShowMessageBox ขึ้นต้น \"สวัสดี คุณสมชาย\""_s
+        << called(u"ShowMessageBox"_s, u"ยินดีต้อนรับ คุณสมชาย"_s) << ProgramState()
+        << u"เรียก ShowMessageBox ด้วย \"ยินดีต้อนรับ คุณสมชาย\" ซึ่งไม่ได้ขึ้นต้นด้วย \"สวัสดี คุณสมชาย\""_s;
+    QTest::newRow("no call") << u"เรียกแล้ว ShowMessageBox มี \"บันทึก\""_s
+                             << called(u"FocusControl"_s, u"Text1"_s) << ProgramState()
+                             << u"ไม่ได้เรียก ShowMessageBox"_s;
+    QTest::newRow("a live value reported")
+        << u"Timer1 interval = 1000 และ Combo1 count = 5"_s << HandlerRun()
+        << ProgramState{{u"Timer1"_s, {{u"interval"_s, u"1000"_s}}},
+                        {u"Combo1"_s, {{u"count"_s, u"5"_s}}}}
+        << QString();
+    QTest::newRow("a live value other than wanted")
+        << u"Timer1 interval = 1000"_s << HandlerRun()
+        << ProgramState{{u"Timer1"_s, {{u"interval"_s, u"700"_s}}}}
+        << u"Timer1 interval เป็น \"700\" ไม่ใช่ \"1000\""_s;
+    QTest::newRow("a live value not reported")
+        << u"Timer1 interval = 1000"_s << HandlerRun() << ProgramState() << u"ไม่มีตัวควบคุม Timer1"_s;
+    QTest::newRow("the first condition that fails is told")
+        << u"ทำงานแล้ว Label4 text = \"7\" และ Text1 text = \"12\""_s
+        << left(u"Label4"_s, u"text"_s, u"7"_s) << ProgramState{{u"Text1"_s, {{u"text"_s, u"5"_s}}}}
+        << u"Text1 text เป็น \"5\" ไม่ใช่ \"12\""_s;
+}
+
+// Each condition held against what the runs left and the values reported,
+// and when it does not hold, what the learner is told of it.
+void TestExercises::evidence()
+{
+    QFETCH(QString, check);
+    QFETCH(HandlerRun, run);
+    QFETCH(ProgramState, state);
+    QFETCH(QString, why);
+    const Exercise exercise = readExercise(u"ก"_s, check);
+    QVERIFY2(exercise.fault.isEmpty(), qPrintable(exercise.fault));
+    ExerciseEvidence evidence;
+    evidence.noteRun(run);
+    const ExerciseEvidence::LiveValues live = ExerciseEvidence::fromState(state);
+    QCOMPARE(evidence.whyNot(exercise, live), why);
+    QCOMPARE(evidence.holds(exercise, live), why.isEmpty());
+    evidence.clear();
+    QVERIFY(!evidence.holds(exercise, live) || run.changes.isEmpty() && run.calls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestExercises)

@@ -5,19 +5,6 @@
 
 namespace {
 
-bool matches(const QString &value, const ExerciseCondition &condition)
-{
-    switch (condition.match) {
-    case ValueMatch::Equal:
-        return value == condition.value;
-    case ValueMatch::Contains:
-        return value.contains(condition.value);
-    case ValueMatch::Any:
-        return true;
-    }
-    return false;
-}
-
 const QString DoneSaying = QStringLiteral("ทำแบบฝึกหัดแล้ว: ");
 
 } // namespace
@@ -65,65 +52,59 @@ bool ExerciseTracker::isDone(int index) const
 
 void ExerciseTracker::noteRun(const HandlerRun &run)
 {
-    for (const ControlChange &change : run.changes)
-        m_left.insert({change.control, change.property}, change.value);
-    for (const PlatformCall &call : run.calls)
-        if (!m_calls.contains(call))
-            m_calls << call;
+    m_evidence.noteRun(run);
     recheck();
+}
+
+void ExerciseTracker::noteLearnerRun(const HandlerRun &run, const ProgramState &state)
+{
+    m_evidence.noteRun(run);
+    recheck(ExerciseEvidence::fromState(state));
+}
+
+void ExerciseTracker::noteCodeChecked(const QList<TaskResult> &results)
+{
+    for (const TaskResult &result : results)
+        for (int i = 0; i < m_exercises.size(); ++i)
+            if (result.passed && m_exercises[i].needsCode && m_exercises[i].task == result.task &&
+                !isDone(i))
+                markDone(i);
 }
 
 void ExerciseTracker::noteHandlerChosen(const QString &function)
 {
-    m_chosen.insert(function);
+    m_evidence.noteChosen(function);
     recheck();
-}
-
-bool ExerciseTracker::holds(const ExerciseCondition &condition) const
-{
-    switch (condition.kind) {
-    case ConditionKind::LeftByHandler: {
-        const auto left = m_left.constFind({condition.control, condition.property});
-        return left != m_left.cend() && matches(*left, condition);
-    }
-    case ConditionKind::Live: {
-        const QObject *control = m_host.sample(m_form).controlObject(condition.control);
-        return control && matches(controlProperty(control, condition.property), condition);
-    }
-    case ConditionKind::Called:
-        return std::any_of(m_calls.cbegin(), m_calls.cend(), [&](const PlatformCall &call) {
-            return call.function == condition.property && matches(call.argument, condition);
-        });
-    case ConditionKind::Chosen:
-        return m_chosen.contains(condition.value);
-    }
-    return false;
 }
 
 void ExerciseTracker::recheck()
 {
-    for (int i = 0; i < m_exercises.size(); ++i) {
-        const Exercise &exercise = m_exercises[i];
-        if (isDone(i) || !exercise.fault.isEmpty() || exercise.conditions.isEmpty())
-            continue;
-        const bool met = std::all_of(exercise.conditions.cbegin(), exercise.conditions.cend(),
-                                     [this](const ExerciseCondition &c) { return holds(c); });
-        if (!met)
-            continue;
-        m_doneTasks.insert(exercise.task);
-        m_done[i] = true;
-        const QModelIndex entry = index(i);
-        emit dataChanged(entry, entry, {Qt::CheckStateRole});
-        emit exerciseDone(i, DoneSaying + exercise.task);
-    }
+    recheck([this](const QString &control, const QString &property) -> std::optional<QString> {
+        const QObject *object = m_host.sample(m_form).controlObject(control);
+        return object ? std::optional(controlProperty(object, property)) : std::nullopt;
+    });
+}
+
+void ExerciseTracker::recheck(const ExerciseEvidence::LiveValues &live)
+{
+    for (int i = 0; i < m_exercises.size(); ++i)
+        if (!isDone(i) && !m_exercises[i].needsCode && m_evidence.holds(m_exercises[i], live))
+            markDone(i);
+}
+
+void ExerciseTracker::markDone(int index)
+{
+    m_doneTasks.insert(m_exercises[index].task);
+    m_done[index] = true;
+    const QModelIndex entry = this->index(index);
+    emit dataChanged(entry, entry, {Qt::CheckStateRole});
+    emit exerciseDone(index, DoneSaying + m_exercises[index].task);
 }
 
 void ExerciseTracker::restart()
 {
     m_doneTasks.clear();
-    m_left.clear();
-    m_chosen.clear();
-    m_calls.clear();
+    m_evidence.clear();
     m_done.fill(false);
     if (!m_exercises.isEmpty())
         emit dataChanged(index(0), index(int(m_exercises.size()) - 1), {Qt::CheckStateRole});

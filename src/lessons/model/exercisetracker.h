@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codecheck.h"
+#include "exerciseevidence.h"
 #include "exercises.h"
 #include "handlerrun.h"
 
@@ -7,15 +9,14 @@
 #include <QHash>
 #include <QSet>
 
-#include <utility>
-
 class LessonHost;
 
 // The lesson's exercises, each an entry checked once the learner has done
-// it in the running sample or in the lesson, and only then: no entry is
-// checkable by hand. What is done goes into the store it is given, which
-// keeps it while the program runs, through the lesson's closing and
-// opening again; restart() clears it.
+// it in the running sample, in the program built from the edited code or in
+// the lesson, and only then: no entry is checkable by hand. An exercise done
+// in the code is checked only by a check of the learner's build. What is done goes into the store
+// it is given, which keeps it while the program runs, through the lesson's closing and opening
+// again; restart() clears it.
 class ExerciseTracker : public QAbstractListModel
 {
     Q_OBJECT
@@ -34,6 +35,12 @@ public:
 
     // What a handler of the sample left in its controls.
     void noteRun(const HandlerRun &run);
+    // What a handler of the learner's program left, with the values it
+    // reported: they stand for the running controls.
+    void noteLearnerRun(const HandlerRun &run, const ProgramState &state);
+    // What a check of the learner's build found, a result for each code
+    // exercise by its task.
+    void noteCodeChecked(const QList<TaskResult> &results);
     // The learner chose the handler of that name in the lesson.
     void noteHandlerChosen(const QString &function);
     // Looks at the running controls again, as after a row of the sample was
@@ -46,7 +53,8 @@ signals:
     void exerciseDone(int index, const QString &said);
 
 private:
-    bool holds(const ExerciseCondition &condition) const;
+    void recheck(const ExerciseEvidence::LiveValues &live);
+    void markDone(int index);
 
     QString m_form;
     QList<Exercise> m_exercises;
@@ -54,8 +62,5 @@ private:
     // Which tasks are done; read at every run.
     QList<bool> m_done;
     const LessonHost &m_host;
-    // By control and property, what the last handler run that changed it left.
-    QHash<std::pair<QString, QString>, QString> m_left;
-    QSet<QString> m_chosen;
-    QList<PlatformCall> m_calls; // every call a handler made, once each
+    ExerciseEvidence m_evidence;
 };
