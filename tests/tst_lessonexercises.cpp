@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "exerciselist.h"
+#include "exercisetracker.h"
 #include "form.h"
 #include "lesson.h"
 #include "lessonfixture.h"
@@ -166,6 +167,9 @@ private slots:
     void restartClearsAndReopeningKeeps();
     void taskDoneAsTheLessonClosesIsKept();
     void learnerCannotTickByHand();
+    void sampleNeverTicksACodeExercise_data();
+    void sampleNeverTicksACodeExercise();
+    void learnersBuildTicks();
 };
 
 void TestLessonExercises::doingTheTaskTicksIt_data()
@@ -352,7 +356,7 @@ void TestLessonExercises::learnerCannotTickByHand()
     QListView *list = lesson->exerciseList()->list();
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
     QCOMPARE(accessible->text(QAccessible::Name), u"แบบฝึกหัด");
-    QCOMPARE(entryCount(list), 3);
+    QCOMPARE(entryCount(list), 4);
 
     const QModelIndex first = list->model()->index(0, 0);
     QVERIFY(!(first.flags() & Qt::ItemIsUserCheckable));
@@ -371,6 +375,70 @@ void TestLessonExercises::learnerCannotTickByHand()
     QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     item = accessible->child(0);
     QVERIFY(item->state().checked);
+}
+
+void TestLessonExercises::sampleNeverTicksACodeExercise_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("ordinary");
+    QTest::addColumn<int>("inCode");
+    QTest::addColumn<Action>("doing");
+
+    // What each code exercise asks for, reached in the sample some other way.
+    QTest::newRow("form4 bold and italic by two clicks")
+        << u"form4"_s << 0 << 3 << checkablesClicked({"Check1", "Check2"});
+    QTest::newRow("form9 twelve less five")
+        << u"form9"_s << 2 << 3
+        << typedAndClicked({{"Text1", u"12"_s}, {"Text2", u"5"_s}}, "Command2");
+}
+
+// The sample's runs that meet a code exercise's conditions tick the
+// ordinary exercise they meet, never the code exercise: only a check of
+// the learner's build does.
+void TestLessonExercises::sampleNeverTicksACodeExercise()
+{
+    QFETCH(QString, form);
+    QFETCH(int, ordinary);
+    QFETCH(int, inCode);
+    QFETCH(Action, doing);
+
+    Form *sample = fixture.openSample(form);
+    LessonWindow *lesson = fixture.openLesson(form);
+    QVERIFY(lesson);
+    QListView *list = lesson->exerciseList()->list();
+    QVERIFY(lesson->source().exercises.at(inCode).needsCode);
+    doing(sample, lesson);
+    QTRY_COMPARE(checkState(list, ordinary), Qt::Checked);
+    lesson->lesson()->trace()->flush();
+    QCOMPARE(checkState(list, inCode), Qt::Unchecked);
+}
+
+// The learner's program's runs tick the ordinary exercises with the values
+// it reports standing for the running controls; a code exercise is ticked
+// by the check that passed it, and not by one that failed it.
+void TestLessonExercises::learnersBuildTicks()
+{
+    fixture.openSample(u"form6"_s);
+    LessonWindow *lesson = fixture.openLesson(u"form6"_s);
+    QVERIFY(lesson);
+    ExerciseTracker *tracker = lesson->lesson()->exercises();
+    QListView *list = lesson->exerciseList()->list();
+    const QString inCode = lesson->source().exercises.at(3).task;
+
+    HandlerRun run{u"form6"_s, u"Timer1"_s, u"timeout"_s};
+    run.changes << ControlChange{u"Label2"_s, u"text"_s, u"10:00:00"_s};
+    tracker->noteLearnerRun(run, {{u"Timer1"_s, {{u"interval"_s, u"700"_s}}}});
+    QCOMPARE(checkState(list, 1), Qt::Checked);
+    QCOMPARE(checkState(list, 0), Qt::Unchecked);
+    tracker->noteLearnerRun(run, {{u"Timer1"_s, {{u"interval"_s, u"1000"_s}}}});
+    QCOMPARE(checkState(list, 0), Qt::Checked);
+    QCOMPARE(checkState(list, 3), Qt::Unchecked);
+
+    tracker->noteCodeChecked({{inCode, false, u"Timer1 interval เป็น \"700\" ไม่ใช่ \"1000\""_s}});
+    QCOMPARE(checkState(list, 3), Qt::Unchecked);
+    tracker->noteCodeChecked({{inCode, true, {}}});
+    QCOMPARE(checkState(list, 3), Qt::Checked);
+    QTRY_COMPARE(announced(lesson), u"ทำแบบฝึกหัดแล้ว: "_s + inCode);
 }
 
 QTEST_MAIN(TestLessonExercises)

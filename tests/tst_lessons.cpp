@@ -206,9 +206,12 @@ void TestLessons::f1OpensTheLessonOfEachSample()
     QVERIFY(!shown.toPlainText().contains(u"ตรวจ:"));
     QListView *tasks = lesson->exerciseList()->list();
     QCOMPARE(entryCount(tasks), lesson->source().exercises.size());
-    for (int i = 0; i < entryCount(tasks); ++i)
-        QVERIFY2(exercises.join(u' ').contains(entryText(tasks, i) + u" (ตรวจ:"_s),
-                 qPrintable(entryText(tasks, i)));
+    for (int i = 0; i < entryCount(tasks); ++i) {
+        const QString task = entryText(tasks, i);
+        QVERIFY2(exercises.join(u' ').contains(task + u" (ตรวจ:"_s) ||
+                     exercises.join(u' ').contains(task + u" (แก้โค้ด ตรวจ:"_s),
+                 qPrintable(task));
+    }
 
     // Every control of the table is listed, each a real control of the window.
     QVERIFY(entryCount(lesson->controlList()) > 0);
