@@ -130,7 +130,7 @@ void TestLessonFaults::missingLessonsAreReported_data()
     const QString unresolved = uR"(undefined symbol: functionTheProgramLacks)"_s;
     const QString builtFor =
         uR"(libthai-lessons\.so is built for org\.thai-samples\.LessonPlugin/%1, not )"
-        uR"(org\.thai-samples\.LessonPlugin/1$)"_s;
+        uR"(org\.thai-samples\.LessonPlugin/2$)"_s;
     for (const QString &how : {u"F1"_s, u"menu"_s}) {
         QTest::addRow("nothing installed, %s", qPrintable(how))
             << "nothing" << how << missing << QString();
@@ -139,9 +139,9 @@ void TestLessonFaults::missingLessonsAreReported_data()
         QTest::addRow("a call the program lacks, %s", qPrintable(how))
             << "unresolved" << how << unresolved << QString();
         QTest::addRow("an older version, %s", qPrintable(how))
-            << "older" << how << builtFor.arg(0) << u"0"_s;
+            << "older" << how << builtFor.arg(1) << u"1"_s;
         QTest::addRow("a newer version, %s", qPrintable(how))
-            << "newer" << how << builtFor.arg(2) << u"2"_s;
+            << "newer" << how << builtFor.arg(3) << u"3"_s;
     }
 }
 
@@ -166,7 +166,7 @@ void TestLessonFaults::missingLessonsAreReported()
     QCOMPARE(boxes[0].title, u"ไม่พบบทเรียน");
     QVERIFY2(boxes[0].text.contains(u"ติดตั้งแพ็กเกจ thai-samples ใหม่"), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(u"./run.sh"), qPrintable(boxes[0].text));
-    const QString versions = u"ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน %1 แต่โปรแกรมนี้ใช้เวอร์ชัน 1"_s.arg(version);
+    const QString versions = u"ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน %1 แต่โปรแกรมนี้ใช้เวอร์ชัน 2"_s.arg(version);
     QVERIFY2(boxes[0].text.contains(u"เวอร์ชัน"_s) == !version.isEmpty(), qPrintable(boxes[0].text));
     QVERIFY2(version.isEmpty() || boxes[0].text.contains(versions), qPrintable(boxes[0].text));
     QVERIFY(!shownLesson());
@@ -190,8 +190,8 @@ void TestLessonFaults::savingIsRefusedWithoutTheLessons_data()
                                        << "is in neither";
     QTest::newRow("an older version")
         << "older"
-        << "ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน 0 แต่โปรแกรมนี้ใช้เวอร์ชัน 1"
-        << "is built for org.thai-samples.LessonPlugin/0, not org.thai-samples.LessonPlugin/1";
+        << "ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน 1 แต่โปรแกรมนี้ใช้เวอร์ชัน 2"
+        << "is built for org.thai-samples.LessonPlugin/1, not org.thai-samples.LessonPlugin/2";
 }
 
 void TestLessonFaults::savingIsRefusedWithoutTheLessons()

@@ -35,6 +35,16 @@ struct ProjectSaving
     }
 };
 
+// What checking a learner's window file against its form's code exercises
+// came to: the lines to print, and the status the program exits with (0
+// every exercise passed, 1 one failed, 3 the file does not build, 4 the
+// machine lacks a build tool, 2 the form has no lesson).
+struct CodeChecking
+{
+    int status = 0;
+    QString text;
+};
+
 // The lessons' library as the program loads it: a Qt plugin whose root
 // object implements this. Its identifier ends in the interface's version,
 // which the program reads before it loads the library, so that a library
@@ -52,7 +62,11 @@ public:
     // Writes the form's project, its two files as the repository holds
     // them, into the folder, which must be empty or new.
     virtual ProjectSaving saveProject(const QString &form, const QString &folder) = 0;
+
+    // Builds the file as the form's .cpp and runs the form's code exercises
+    // on it without a display, waiting until they are done.
+    virtual CodeChecking checkCode(const QString &form, const QString &file) = 0;
 };
 
-#define LessonPlugin_iid "org.thai-samples.LessonPlugin/1"
+#define LessonPlugin_iid "org.thai-samples.LessonPlugin/2"
 Q_DECLARE_INTERFACE(LessonPlugin, LessonPlugin_iid)

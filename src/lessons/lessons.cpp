@@ -1,5 +1,6 @@
 #include "lessons.h"
 
+#include "filecheck.h"
 #include "lessonmemory.h"
 #include "lessonplacement.h"
 #include "lessonplugin.h"
@@ -82,6 +83,11 @@ public:
         if (outcome.result != SaveOutcome::Result::Saved)
             return {ProjectSaving::Result::Refused, outcome.thai, outcome.english};
         return {ProjectSaving::Result::Saved, missingBuildTools(), {}};
+    }
+
+    CodeChecking checkCode(const QString &form, const QString &file) override
+    {
+        return checkLearnerFile(form, file);
     }
 };
 

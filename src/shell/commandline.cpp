@@ -44,6 +44,14 @@ const QList<OptionText> &optionTexts()
                         "ที่ว่างหรือยังไม่มี แล้วจบ ไม่ต้องมีจอภาพ"),
          QStringLiteral("Write the project of the sample FORM into the folder DIR, empty "
                         "or new, and exit; needs no display.")},
+        {{QStringLiteral("check")},
+         QStringLiteral("FORM"),
+         QStringLiteral("สร้าง FILE.cpp เป็นไฟล์ .cpp ของโปรแกรมตัวอย่าง FORM แล้วตรวจแบบฝึกหัดที่แก้โค้ด "
+                        "บรรทัดละข้อ ไม่ต้องมีจอภาพ จบด้วยสถานะ 0 เมื่อผ่านทุกข้อ 1 เมื่อไม่ผ่านบางข้อ "
+                        "3 เมื่อสร้างไม่ได้ 4 เมื่อเครื่องยังไม่มีเครื่องมือสร้าง"),
+         QStringLiteral("Build FILE.cpp as the .cpp of the sample FORM and check its code "
+                        "exercises, a line each; needs no display. Exits 0 when all pass, 1 when "
+                        "one fails, 3 when it does not build, 4 when a build tool is missing.")},
     };
     return options;
 }
@@ -64,6 +72,8 @@ QString helpText(const QString &program)
             shown += u' ' + option.value;
         if (option.names.first() == QLatin1String("save-project"))
             shown += QStringLiteral(" DIR");
+        if (option.names.first() == QLatin1String("check"))
+            shown += QStringLiteral(" FILE.cpp");
         text +=
             QStringLiteral("  %1\n      %2\n      %3\n").arg(shown, option.thai, option.english);
     }
@@ -129,6 +139,10 @@ StartRequest misusedOption(const QStringList &arguments, const QList<SampleName>
                            QStringLiteral("%1 takes no value.").arg(option), samples);
     }
     const QString option = arguments.constLast();
+    if (option == QLatin1String("--check"))
+        return refusal(QStringLiteral("ตัวเลือก %1 ต้องมีชื่อโปรแกรมตัวอย่างและไฟล์ตามหลัง").arg(option),
+                       QStringLiteral("%1 needs a sample and a file after it.").arg(option),
+                       samples);
     if (option == QLatin1String("--save-project"))
         return refusal(QStringLiteral("ตัวเลือก %1 ต้องมีชื่อโปรแกรมตัวอย่างและโฟลเดอร์ตามหลัง").arg(option),
                        QStringLiteral("%1 needs a sample and a folder after it.").arg(option),
@@ -168,6 +182,21 @@ StartRequest saveRequest(const QCommandLineParser &parser, const StartRequest &n
     return {.action = StartRequest::Action::Save, .save = named.save, .folder = folders.first()};
 }
 
+// The form and the file of --check, or why they are refused.
+StartRequest checkRequest(const QCommandLineParser &parser, const StartRequest &named,
+                          const QList<SampleName> &samples)
+{
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("list")) || parser.isSet(QStringLiteral("help")) ||
+        !named.open.isEmpty() || !named.lesson.isEmpty() || !named.save.isEmpty())
+        return refusal(QStringLiteral("--check ใช้คู่กับตัวเลือกอื่นไม่ได้"),
+                       QStringLiteral("--check goes with no other option."), samples);
+    if (files.size() != 1 || files.first().isEmpty())
+        return refusal(QStringLiteral("--check รับชื่อโปรแกรมตัวอย่างและไฟล์อย่างละหนึ่ง"),
+                       QStringLiteral("--check takes one sample and one file."), samples);
+    return {.action = StartRequest::Action::Check, .check = named.check, .file = files.first()};
+}
+
 } // namespace
 
 StartRequest readCommandLine(const QStringList &arguments, const QList<SampleName> &samples)
@@ -187,8 +216,8 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
     }
 
     StartRequest request;
-    for (const QString &option :
-         {QStringLiteral("open"), QStringLiteral("lesson"), QStringLiteral("save-project")}) {
+    for (const QString &option : {QStringLiteral("open"), QStringLiteral("lesson"),
+                                  QStringLiteral("save-project"), QStringLiteral("check")}) {
         const QStringList forms = parser.values(option);
         if (forms.size() > 1)
             return refusal(QStringLiteral("ให้ --%1 ได้ครั้งเดียว").arg(option),
@@ -207,9 +236,13 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
             request.open = forms.first();
         else if (option == QLatin1String("lesson"))
             request.lesson = forms.first();
+        else if (option == QLatin1String("check"))
+            request.check = forms.first();
         else
             request.save = forms.first();
     }
+    if (!request.check.isEmpty())
+        return checkRequest(parser, request, samples);
     if (!request.save.isEmpty())
         return saveRequest(parser, request, samples);
 

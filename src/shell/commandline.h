@@ -22,12 +22,15 @@ struct StartRequest
         Print,  // print `text` on the standard output and end with `status`
         Refuse, // print `text` on the standard error and end with `status`
         Save,   // write the project of `save` into `folder` and end
+        Check,  // check `file` against the code exercises of `check` and end
     };
     Action action = Action::Run;
     QString open;   // the sample to open beside the menu
     QString lesson; // the sample whose lesson opens, beside its window
     QString save;   // the sample whose project is written
     QString folder; // where
+    QString check;  // the sample whose code exercises are checked
+    QString file;   // the learner's .cpp of it
     QString text;
     int status = 0;
 

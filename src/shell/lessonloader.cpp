@@ -252,3 +252,14 @@ ProjectSaving saveProjectOf(const QString &form, const QString &folder)
                 QStringLiteral("The lessons cannot be loaded: %1").arg(failure.reason)};
     return plugin->saveProject(form, folder);
 }
+
+CodeChecking checkCodeOf(const QString &form, const QString &file)
+{
+    LoadFailure failure;
+    LessonPlugin *plugin = lessons(&failure);
+    if (!plugin)
+        return {1, QStringLiteral("ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ %1 ไม่ได้ %2ติดตั้งแพ็กเกจ "
+                                  "thai-samples ใหม่\n")
+                       .arg(LibraryName, versionFound(failure, u' '))};
+    return plugin->checkCode(form, file);
+}

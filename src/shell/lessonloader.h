@@ -19,3 +19,6 @@ bool loadLessons();
 // with or without an application; refused, saying why, when the library
 // cannot be loaded.
 ProjectSaving saveProjectOf(const QString &form, const QString &folder);
+// Checks the learner's file against the form's code exercises, through the
+// lessons' library, as --check asks.
+CodeChecking checkCodeOf(const QString &form, const QString &file);

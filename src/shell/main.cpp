@@ -58,6 +58,13 @@ int main(int argc, char *argv[])
         // With nothing to say, a closed standard output loses nothing.
         return message.isEmpty() ? 0 : printAndEnd(message, 0);
     }
+    if (request.action == StartRequest::Action::Check) {
+        // The build and the program checked are processes of their own, and
+        // need an event loop but no display.
+        QCoreApplication app(argc, argv);
+        const CodeChecking checking = checkCodeOf(request.check, request.file);
+        return printAndEnd(checking.text, checking.status);
+    }
     if (request.action == StartRequest::Action::Print)
         return printAndEnd(request.text, request.status);
     if (request.action == StartRequest::Action::Refuse) {
