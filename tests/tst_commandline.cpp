@@ -30,6 +30,8 @@ private slots:
     void readsItsArguments_data();
     void readsItsArguments();
     void readsASaveRequest_data();
+    void readsACheckRequest_data();
+    void readsACheckRequest();
     void readsASaveRequest();
     void helpInThaiAndEnglish();
     void listsEverySample();
@@ -221,6 +223,57 @@ void CommandLineTest::readsASaveRequest()
     }
 }
 
+void CommandLineTest::readsACheckRequest_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("file");
+    // The refusal's English line's start; empty when it checks.
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("form and file") << QStringList{u"--check"_s, u"form8"_s, u"a.cpp"_s}
+                                   << u"form8"_s << u"a.cpp"_s << QString();
+    QTest::newRow("file first") << QStringList{u"a.cpp"_s, u"--check=form8"_s} << u"form8"_s
+                                << u"a.cpp"_s << QString();
+    QTest::newRow("no file") << QStringList{u"--check"_s, u"form8"_s} << QString() << QString()
+                             << u"--check takes one sample and one file."_s;
+    QTest::newRow("two files") << QStringList{u"--check"_s, u"form8"_s, u"a.cpp"_s, u"b.cpp"_s}
+                               << QString() << QString()
+                               << u"--check takes one sample and one file."_s;
+    QTest::newRow("nothing after it") << QStringList{u"--check"_s} << QString() << QString()
+                                      << u"--check needs a sample and a file after it."_s;
+    QTest::newRow("unknown form") << QStringList{u"--check"_s, u"form99"_s, u"a.cpp"_s} << QString()
+                                  << QString() << u"There is no sample named form99."_s;
+    QTest::newRow("with --save-project")
+        << QStringList{u"--check"_s, u"form8"_s, u"--save-project"_s, u"form1"_s, u"/tmp/p"_s}
+        << QString() << QString() << u"--check goes with no other option."_s;
+    QTest::newRow("with --list") << QStringList{u"--check"_s, u"form8"_s, u"a.cpp"_s, u"--list"_s}
+                                 << QString() << QString()
+                                 << u"--check goes with no other option."_s;
+}
+
+void CommandLineTest::readsACheckRequest()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, form);
+    QFETCH(QString, file);
+    QFETCH(QString, english);
+
+    const StartRequest request =
+        readCommandLine(QStringList{u"thai-samples"_s} + arguments, Samples);
+    if (english.isEmpty()) {
+        QCOMPARE(int(request.action), int(StartRequest::Action::Check));
+        QCOMPARE(request.check, form);
+        QCOMPARE(request.file, file);
+    } else {
+        QCOMPARE(int(request.action), int(StartRequest::Action::Refuse));
+        QCOMPARE(request.status, 2);
+        const QStringList lines = request.text.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[1].startsWith(english), qPrintable(lines[1]));
+    }
+}
+
 void CommandLineTest::helpInThaiAndEnglish()
 {
     const QString help = readCommandLine({u"/usr/bin/thai-samples"_s, u"--help"_s}, Samples).text;
@@ -228,7 +281,8 @@ void CommandLineTest::helpInThaiAndEnglish()
              qPrintable(help));
     for (const QString &said :
          {u"--list"_s, u"--open FORM"_s, u"--lesson FORM"_s, u"--save-project FORM DIR"_s,
-          u"เริ่มโดยเปิดบทเรียนของโปรแกรมตัวอย่าง FORM"_s, u"Start with the sample FORM open"_s})
+          u"--check FORM FILE.cpp"_s, u"เริ่มโดยเปิดบทเรียนของโปรแกรมตัวอย่าง FORM"_s,
+          u"Start with the sample FORM open"_s})
         QVERIFY2(help.contains(said), qPrintable(said));
 }
 
