@@ -10,6 +10,9 @@
 namespace {
 
 const QString Timeout = QStringLiteral("timeout");
+// Before each line of the learner's program, which runs code the sample's
+// window does not.
+const QString EditedCodeMark = QStringLiteral("(โค้ดที่แก้) ");
 
 } // namespace
 
@@ -44,12 +47,17 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void TraceModel::add(HandlerRun run)
+void TraceModel::add(HandlerRun run, Origin origin)
 {
     // Noted in UTC: the showing works out the local time.
-    m_ran.push_back({std::move(run), QDateTime::currentMSecsSinceEpoch(), !m_paused});
+    m_ran.push_back({std::move(run), QDateTime::currentMSecsSinceEpoch(), !m_paused, origin});
     if (!m_showing->isActive())
         m_showing->start();
+}
+
+void TraceModel::setEditedReading(WindowReading reading)
+{
+    m_editedReading = std::move(reading);
 }
 
 void TraceModel::setPaused(bool paused)
@@ -65,16 +73,17 @@ void TraceModel::takeIn()
     std::vector<Ran> taking;
     taking.swap(m_ran);
     for (const Ran &ran : taking)
-        emit runTaken(ran.run, ran.traced ? take(ran.run, ran.time) : Shown::Not);
+        emit runTaken(ran.run, ran.traced ? take(ran.run, ran.time, ran.origin) : Shown::Not,
+                      ran.origin);
     taking.clear();
     if (m_ran.empty())
         m_ran.swap(taking);
 }
 
-TraceModel::Shown TraceModel::take(const HandlerRun &run, qint64 time)
+TraceModel::Shown TraceModel::take(const HandlerRun &run, qint64 time, Origin origin)
 {
     if (!m_lines.empty() && run.signal == Timeout && m_lines.back().run.signal == Timeout &&
-        m_lines.back().run.control == run.control) {
+        m_lines.back().run.control == run.control && m_lines.back().origin == origin) {
         Line &last = m_lines.back();
         ++last.count;
         last.run = run;
@@ -84,7 +93,7 @@ TraceModel::Shown TraceModel::take(const HandlerRun &run, qint64 time)
             m_changedFrom = lineCount() - 1;
         return Shown::Folded;
     }
-    m_lines.push_back({run, time});
+    m_lines.push_back({run, time, origin});
     if (m_changedFrom < 0)
         m_changedFrom = lineCount() - 1;
     m_unsaid = qMin<qsizetype>(m_unsaid + 1, MostSaid);
@@ -153,7 +162,9 @@ QString TraceModel::lastLine() const
 const QString &TraceModel::text(Line &line) const
 {
     if (line.text.isEmpty())
-        line.text = traceLine(line.run, m_reading);
+        line.text = line.origin == Origin::EditedCode
+                        ? EditedCodeMark + traceLine(line.run, m_editedReading)
+                        : traceLine(line.run, m_reading);
     return line.text;
 }
 

@@ -53,7 +53,17 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    void add(HandlerRun run);
+    // Whose code ran: the collection's sample, or the learner's program
+    // built from the edited code, whose lines say so.
+    enum class Origin
+    {
+        Sample,
+        EditedCode,
+    };
+    void add(HandlerRun run, Origin origin = Origin::Sample);
+    // The reading of the edited text the learner's program was built from:
+    // the lines of its runs name the handlers' lines there.
+    void setEditedReading(WindowReading reading);
     // Takes in and shows at once what add() noted.
     void flush();
     // Takes in what add() noted without showing it, as the lesson closes.
@@ -70,7 +80,7 @@ public:
 signals:
     // Each run as it is taken in, in the order they ran, paused or not, and
     // how the trace took it.
-    void runTaken(const HandlerRun &run, TraceModel::Shown shown);
+    void runTaken(const HandlerRun &run, TraceModel::Shown shown, TraceModel::Origin origin);
     // Before the rows change for a showing.
     void aboutToShow();
     // The new lines' texts, and the control and signal of the last run, once
@@ -83,12 +93,14 @@ private:
         HandlerRun run;
         qint64 time; // when it ended, in milliseconds since the epoch
         bool traced; // ran while the trace was not paused
+        Origin origin;
     };
-    Shown take(const HandlerRun &run, qint64 time);
+    Shown take(const HandlerRun &run, qint64 time, Origin origin);
     struct Line
     {
         HandlerRun run; // the last, for a timer's ticks
         qint64 time;    // when it ran, in milliseconds since the epoch
+        Origin origin;
         int count = 1;
         QString text; // without the time and count; empty until written
     };
@@ -98,6 +110,7 @@ private:
     qsizetype lineCount() const { return qsizetype(m_lines.size()); }
 
     WindowReading m_reading;
+    WindowReading m_editedReading;
     bool m_paused = false;
     QTimer *m_showing;
     std::vector<Ran> m_ran; // noted since the last showing
