@@ -96,26 +96,60 @@ void CodeView::setMarkedLines(QList<int> lines)
     viewport()->update();
 }
 
+namespace {
+
+QTextCursor spanCursor(QTextDocument *document, const TextSpan &span)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(span.start);
+    cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QColor messageColor(bool error)
+{
+    return error ? QColor(0xD0, 0x20, 0x30) : QColor(0xE0, 0x90, 0x00);
+}
+
+} // namespace
+
 void CodeView::setMarkedRanges(const QList<TextSpan> &ranges)
 {
-    QList<QTextEdit::ExtraSelection> marks;
+    m_rangeSelections.clear();
     QTextCharFormat mark;
     mark.setBackground(QColor(0xFF, 0xC8, 0x60));
-    for (const TextSpan &range : ranges) {
-        QTextCursor cursor(document());
-        cursor.setPosition(range.start);
-        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
-        marks.append({cursor, mark});
-    }
-    setExtraSelections(marks);
+    for (const TextSpan &range : ranges)
+        m_rangeSelections.append({spanCursor(document(), range), mark});
+    showSelections();
 }
 
 QList<TextSpan> CodeView::markedRanges() const
 {
     QList<TextSpan> ranges;
-    for (const QTextEdit::ExtraSelection &mark : extraSelections())
+    for (const QTextEdit::ExtraSelection &mark : m_rangeSelections)
         ranges.append({mark.cursor.selectionStart(), mark.cursor.selectionEnd()});
     return ranges;
+}
+
+void CodeView::setMessageMarks(const QList<MessageMark> &marks)
+{
+    m_messageMarks = marks;
+    showSelections();
+    m_lineNumbers->update();
+}
+
+// The messages' ranges over the rows' changed fields, in one list as the
+// view takes them.
+void CodeView::showSelections()
+{
+    QList<QTextEdit::ExtraSelection> selections = m_rangeSelections;
+    for (const MessageMark &mark : std::as_const(m_messageMarks)) {
+        QTextCharFormat underline;
+        underline.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        underline.setUnderlineColor(messageColor(mark.error));
+        selections.append({spanCursor(document(), mark.range), underline});
+    }
+    setExtraSelections(selections);
 }
 
 void CodeView::flashLines(QList<int> lines)
@@ -240,12 +274,34 @@ void CodeView::paintLineNumbers(QPaintEvent *event)
     const int right = m_lineNumbers->width() - 3;
     while (block.isValid() && top <= event->rect().bottom()) {
         const int height = qRound(blockBoundingRect(block).height());
-        if (block.isVisible() && top + height >= event->rect().top())
+        if (block.isVisible() && top + height >= event->rect().top()) {
+            const int line = block.blockNumber() + 1;
+            paintMessageSign(painter, line, QRect(0, top, m_lineNumbers->width(), height));
             painter.drawText(0, top, right, fontMetrics().height(), Qt::AlignRight,
-                             QString::number(block.blockNumber() + 1));
+                             QString::number(line));
+        }
         top += height;
         block = block.next();
     }
+}
+
+// An error's line number on red, a warning's on amber, with a bar at the
+// margin's edge that shows without colour too.
+void CodeView::paintMessageSign(QPainter &painter, int line, const QRect &row)
+{
+    bool marked = false;
+    bool error = false; // outweighs a warning on the same line
+    for (const MessageMark &mark : std::as_const(m_messageMarks))
+        if (mark.line == line) {
+            marked = true;
+            error = error || mark.error;
+        }
+    if (!marked)
+        return;
+    QColor background = messageColor(error);
+    background.setAlpha(60);
+    painter.fillRect(row, background);
+    painter.fillRect(QRect(row.left(), row.top(), 3, row.height()), messageColor(error));
 }
 
 void CodeView::scrollToLine(int line)

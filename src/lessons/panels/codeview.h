@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 
+class QPainter;
 class QTimer;
 class SourceLayout;
 
@@ -49,6 +50,18 @@ public:
     void setMarkedRanges(const QList<TextSpan> &ranges);
     QList<TextSpan> markedRanges() const;
 
+    // The compiler's messages on their lines, numbered from 1: a sign on
+    // the line's number and its range, by positions in the document,
+    // underlined in the text.
+    struct MessageMark
+    {
+        int line = 0;
+        bool error = true; // a warning otherwise
+        TextSpan range;
+    };
+    void setMessageMarks(const QList<MessageMark> &marks);
+    const QList<MessageMark> &messageMarks() const { return m_messageMarks; }
+
     // Marks lines for a moment in a colour of their own, over the marks and
     // leaving them as they are: the handler that just ran. Repaints only
     // what of them is on view, so that a handler off view costs nothing.
@@ -68,10 +81,14 @@ private:
     void updateMargin();
     void updateLineNumberArea(const QRect &rect, int dy);
     void repaintOnView(const QList<int> &lines);
+    void showSelections();
+    void paintMessageSign(QPainter &painter, int line, const QRect &row);
 
     QWidget *m_lineNumbers;
     QList<int> m_marked;  // in order, each once
     QList<int> m_flashed; // the same
+    QList<QTextEdit::ExtraSelection> m_rangeSelections;
+    QList<MessageMark> m_messageMarks;
     QTimer *m_flashTimer = nullptr;
     SourceLayout *m_layout;
 };
