@@ -1,3 +1,4 @@
+#include "buildbar.h"
 #include "codeview.h"
 #include "cpphighlighter.h"
 #include "exerciselist.h"
@@ -474,6 +475,7 @@ void TestLessons::tabReachesEveryPart()
                                     files->tabBar(),
                                     lesson->sourcePanel()->editButton(),
                                     lesson->cppView(),
+                                    lesson->buildBar()->buildButton(),
                                     trace->list(),
                                     trace->pauseButton(),
                                     trace->clearButton(),

@@ -250,6 +250,16 @@ QPushButton *LessonWindow::saveButton() const
     return m_controls->saveButton();
 }
 
+BuildBar *LessonWindow::buildBar() const
+{
+    return m_source->buildBar();
+}
+
+CompilerMessageList *LessonWindow::messageList() const
+{
+    return m_source->messageList();
+}
+
 void LessonWindow::chooseControl(int index, bool scroll)
 {
     m_lesson->chooseControl(index, scroll);

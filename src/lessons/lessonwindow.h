@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QMainWindow>
 
+class BuildBar;
 class CodeView;
+class CompilerMessageList;
 class ControlsPanel;
 class ExerciseList;
 class ExplanationPanel;
@@ -60,6 +62,10 @@ public:
     QPushButton *pickButton() const;
     // Writes the sample's project where the learner chooses.
     QPushButton *saveButton() const;
+    // Under the source: the build and the run of the edited code, and the
+    // compiler's messages.
+    BuildBar *buildBar() const;
+    CompilerMessageList *messageList() const;
 
     // The panels of the registry by name, shown or not; each is built when
     // first shown or asked for here.

@@ -2,6 +2,7 @@
 
 #include "controlsmodel.h"
 #include "exercisetracker.h"
+#include "learnersession.h"
 #include "lessonhost.h"
 #include "placesmodel.h"
 #include "rowsource.h"
@@ -46,6 +47,7 @@ Lesson::Lesson(LessonSource source, QSet<QString> &doneExercises, const LessonHo
     m_readTimer->setSingleShot(true);
     m_readTimer->setInterval(ReadDelay);
     connect(m_readTimer, &QTimer::timeout, this, &Lesson::readEditedText);
+    m_session = new LearnerSession(*this);
 
     connect(m_selection, &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
@@ -53,10 +55,13 @@ Lesson::Lesson(LessonSource source, QSet<QString> &doneExercises, const LessonHo
                     controlSelected(current.row());
             });
     connect(m_trace, &TraceModel::runTaken, this,
-            [this](const HandlerRun &run, TraceModel::Shown shown) {
+            [this](const HandlerRun &run, TraceModel::Shown shown, TraceModel::Origin origin) {
                 const bool lineShown = shown != TraceModel::Shown::Not;
                 m_sayingWithTrace = lineShown;
-                m_exercises->noteRun(run);
+                if (origin == TraceModel::Origin::EditedCode)
+                    m_exercises->noteLearnerRun(run, m_learnerStates.dequeue());
+                else
+                    m_exercises->noteRun(run);
                 m_sayingWithTrace = false;
                 emit runTaken(run, lineShown);
             });
@@ -75,9 +80,11 @@ Lesson::Lesson(LessonSource source, QSet<QString> &doneExercises, const LessonHo
     m_host.sample(m_source.form).setWatcher(this);
 }
 
-// A task done by a run just before the lesson closed is kept done.
+// A task done by a run just before the lesson closed is kept done. The
+// learner's program ends with the lesson.
 Lesson::~Lesson()
 {
+    delete m_session;
     m_host.sample(m_source.form).setWatcher(nullptr);
     m_trace->takeIn();
 }
@@ -86,6 +93,12 @@ Lesson::~Lesson()
 void Lesson::handlerRan(HandlerRun run)
 {
     m_trace->add(std::move(run));
+}
+
+void Lesson::noteLearnerRun(HandlerRun run, const ProgramState &state)
+{
+    m_learnerStates.enqueue(state);
+    m_trace->add(std::move(run), TraceModel::Origin::EditedCode);
 }
 
 void Lesson::chooseControl(int index, bool reveal)

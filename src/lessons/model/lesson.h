@@ -1,18 +1,21 @@
 #pragma once
 
 #include "handlerrun.h"
+#include "learnerprogram.h"
 #include "lessonsource.h"
 #include "rowdecoding.h"
 #include "tracemodel.h"
 
 #include <QHash>
 #include <QObject>
+#include <QQueue>
 #include <QSet>
 
 #include <optional>
 
 class ControlsModel;
 class ExerciseTracker;
+class LearnerSession;
 class LessonHost;
 class PlacesModel;
 class QItemSelectionModel;
@@ -48,6 +51,8 @@ public:
     PlacesModel *places() const { return m_places; }
     ExerciseTracker *exercises() const { return m_exercises; }
     TraceModel *trace() const { return m_trace; }
+    // Builds the edited code and runs the learner's program from it.
+    LearnerSession *session() const { return m_session; }
 
     // Chooses the control of the table's row; `reveal` asks whoever shows
     // the source to bring the row on view. Choosing the chosen one again
@@ -88,6 +93,13 @@ public:
     // A place chosen: its line is shown; a handler's counts as chosen.
     void showPlace(SourceFile file, int line, const QString &handler);
 
+    // A handler run of the learner's program, with the values it reported:
+    // the trace shows it as the edited code's, the exercises read it.
+    void noteLearnerRun(HandlerRun run, const ProgramState &state);
+    // Tells a screen reader, once; with the run's line when a run's taking
+    // in says it.
+    void say(const QString &text);
+
 signals:
     void controlChosen(int index, bool reveal);
     // The learner started editing the .cpp, or went back to the file.
@@ -110,7 +122,6 @@ signals:
 private:
     void handlerRan(HandlerRun run) override;
     void controlSelected(int index);
-    void say(const QString &text);
     void setReading(WindowReading reading);
     void writeRow(const QString &control, const std::optional<DecodedRow> &edited);
 
@@ -122,6 +133,10 @@ private:
     PlacesModel *m_places;
     ExerciseTracker *m_exercises;
     TraceModel *m_trace;
+    LearnerSession *m_session;
+    // What the learner's runs in the trace reported, in their order, until
+    // the trace takes each in.
+    QQueue<ProgramState> m_learnerStates;
     int m_chosen = -1;
     bool m_revealChosen = true;   // for the choice being made
     bool m_choosingAgain = false; // the chosen control in a new reading

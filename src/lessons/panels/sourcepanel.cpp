@@ -1,6 +1,8 @@
 #include "sourcepanel.h"
 
+#include "buildbar.h"
 #include "codeview.h"
+#include "compilermessagelist.h"
 #include "cpphighlighter.h"
 #include "glossarypage.h"
 #include "lesson.h"
@@ -103,6 +105,11 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     editLayout->setContentsMargins(0, 0, 0, 0);
     editLayout->addWidget(m_editButton);
     editLayout->addWidget(m_restoreButton);
+    // Building the code goes with editing it, on the files' row, where it
+    // takes no line from the code.
+    m_buildBar = new BuildBar(*m_lesson.session(), this);
+    m_buildBar->buildButton()->setParent(editBar);
+    editLayout->addWidget(m_buildBar->buildButton());
     m_files->setCornerWidget(editBar, Qt::TopRightCorner);
     // Under the source, and only while the edited text does not read.
     m_unreadLabel =
@@ -123,12 +130,17 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     findLayout->addWidget(m_findBox, 1);
     findLayout->addWidget(m_findResult);
     m_findBar->hide();
+    m_messageList = new CompilerMessageList(*m_lesson.session(), source.cppName, m_cppView, this);
+    // A few messages on view, the rest a scroll away, leaving the code its room.
+    m_messageList->setMaximumHeight(6 * m_messageList->fontMetrics().lineSpacing());
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(m_files, 1);
     m_layout->addWidget(m_unreadLabel);
     m_layout->addWidget(m_findBar);
+    m_layout->addWidget(m_buildBar);
+    m_layout->addWidget(m_messageList);
 
     showEditing(m_lesson.isEditing());
     markChosen();
@@ -198,9 +210,16 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     m_files->tabBar()->setFocusPolicy(Qt::TabFocus);
     setTabOrder(m_files->tabBar(), m_editButton);
     setTabOrder(m_editButton, m_restoreButton);
-    setTabOrder(m_restoreButton, m_cppView);
+    setTabOrder(m_restoreButton, m_buildBar->buildButton());
+    setTabOrder(m_buildBar->buildButton(), m_cppView);
     setTabOrder(m_cppView, m_glossaryPage);
     setTabOrder(m_glossaryPage, m_findBox);
+    const QList<QWidget *> buildStops = {m_findBox, m_buildBar->cancelButton(),
+                                         m_buildBar->stopButton(),
+                                         m_buildBar->outcomeLabel(),
+                                         m_messageList};
+    for (qsizetype i = 1; i < buildStops.size(); ++i)
+        setTabOrder(buildStops[i - 1], buildStops[i]);
 }
 
 QKeySequence SourcePanel::editKey()

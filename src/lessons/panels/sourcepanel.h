@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+class BuildBar;
 class CodeView;
+class CompilerMessageList;
 class Lesson;
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,10 @@ public:
     void addUnderSource(QWidget *widget);
     // The words the lessons use, on a tab beside the sources; F1 shows it.
     QTextBrowser *glossaryView() const;
+    // Under the files: building the code and running it, and the
+    // compiler's messages.
+    BuildBar *buildBar() const { return m_buildBar; }
+    CompilerMessageList *messageList() const { return m_messageList; }
 
 signals:
     // The learner moved the cursor of the .cpp to the line.
@@ -82,4 +88,6 @@ private:
     QWidget *m_findBar;
     QLineEdit *m_findBox;
     QLabel *m_findResult;
+    BuildBar *m_buildBar;
+    CompilerMessageList *m_messageList;
 };
