@@ -203,6 +203,7 @@ private slots:
     void everyHandler_data();
     void everyHandler();
     void timerTicksFoldIntoOneLine();
+    void editedCodeRunsNameTheEditedLines();
     void tickWhileABoxWaitsHasItsOwnLine();
     void keepsTheLastLines_data();
     void keepsTheLastLines();
@@ -445,6 +446,45 @@ void TestLessonTrace::timerTicksFoldIntoOneLine()
     QVERIFY(!lineText(list, 2).contains(u"ครั้ง"_s));
     QCOMPARE(said->accessibleName(),
              lineText(list, 1).section(u"  "_s, 1) + u'\n' + opened.trace()->lastLine());
+}
+
+// A run of the learner's program says it is the edited code's and names
+// the handler's line in the text it was built from, three lines down here;
+// the sample's own runs keep the file's lines, and a tick of one never
+// folds into the other's.
+void TestLessonTrace::editedCodeRunsNameTheEditedLines()
+{
+    const WindowReading file = readingOf(u"form9"_s);
+    const WindowReading edited =
+        readWindow(u"// 1\n// 2\n// 3\n"_s + repositoryFile(u"form9"_s, u".cpp"_s),
+                   repositoryFile(u"form9"_s, u".h"_s));
+    TraceModel trace(file);
+    trace.setEditedReading(edited);
+    QList<TraceModel::Origin> taken;
+    connect(
+        &trace, &TraceModel::runTaken, this,
+        [&](const HandlerRun &, TraceModel::Shown, TraceModel::Origin origin) { taken << origin; });
+    const HandlerRun tick{u"form9"_s, u"Timer1"_s, u"timeout"_s, {}, false, {}, {}, {}};
+    using Origin = TraceModel::Origin;
+    for (const Origin origin :
+         {Origin::Sample, Origin::EditedCode, Origin::EditedCode, Origin::Sample})
+        trace.add(tick, origin);
+    trace.flush();
+    QCOMPARE(taken, QList<Origin>(
+                        {Origin::Sample, Origin::EditedCode, Origin::EditedCode, Origin::Sample}));
+    QCOMPARE(trace.rowCount(), 3);
+    const int fileLine = handlerPlaces(file, u"Timer1"_s, u"timeout"_s).first().lines.first;
+    const int editedLine = handlerPlaces(edited, u"Timer1"_s, u"timeout"_s).first().lines.first;
+    QCOMPARE(editedLine, fileLine + 3);
+    const auto lineOf = [](int line) { return u"(บรรทัด %1)"_s.arg(line); };
+    for (const int row : {0, 2}) {
+        QVERIFY(lineText(&trace, row).contains(lineOf(fileLine)));
+        QVERIFY(!lineText(&trace, row).contains(u"โค้ดที่แก้"_s));
+    }
+    const QString learners = lineText(&trace, 1).section(u"  "_s, 1);
+    QVERIFY2(learners.startsWith(u"(โค้ดที่แก้) ครบเวลา Timer1"_s), qPrintable(learners));
+    QVERIFY(learners.contains(lineOf(editedLine)));
+    QVERIFY(learners.endsWith(u" (2 ครั้ง)"_s));
 }
 
 // The clock ticks while the error box of a click waits: what the tick

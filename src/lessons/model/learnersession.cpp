@@ -65,6 +65,8 @@ void LearnerSession::build()
             emit stateChanged();
         });
     }
+    // What is being typed counts, as it does for a save.
+    m_lesson.takeTyping();
     const LessonSource &source = m_lesson.source();
     m_building = m_lesson.isEditing() ? m_lesson.editedText() : source.cpp;
     setMessages({});
@@ -90,6 +92,7 @@ void LearnerSession::stopProgram()
 void LearnerSession::startProgram(const QString &program, const QList<CompilerMessage> &warnings)
 {
     setMessages(warnings);
+    m_programFile = program;
     delete std::exchange(m_check, nullptr);
     delete std::exchange(m_program, nullptr);
     const LessonSource &source = m_lesson.source();

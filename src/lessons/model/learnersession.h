@@ -38,6 +38,8 @@ public:
     bool isRunning() const;
     // The program running or last started, for whoever drives it.
     LearnerProgram *program() const { return m_program; }
+    // The file of the program last built.
+    QString programFile() const { return m_programFile; }
     // The compiler's messages of the last build: its errors when it failed,
     // its warnings when it did not. Empty while building.
     const QList<CompilerMessage> &messages() const { return m_messages; }
@@ -52,6 +54,8 @@ signals:
     void messagesChanged();
     // What happened, in a line: told to the screen reader too.
     void outcomeChanged(const QString &text, bool failed);
+    // The code exercises were checked on the program just built.
+    void codeChecked();
 
 private:
     void startProgram(const QString &program, const QList<CompilerMessage> &warnings);
@@ -66,6 +70,7 @@ private:
     LearnerProgram *m_program = nullptr;
     CodeCheck *m_check = nullptr;
     QString m_building; // the text under way
+    QString m_programFile;
     QList<CompilerMessage> m_messages;
     QString m_outcome;
     bool m_failed = false;
