@@ -28,6 +28,7 @@ public:
 BuildBar::BuildBar(LearnerSession &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
     m_build = new BuildButton(this);
+    m_build->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_build->setText(QStringLiteral("สร้างและเรียกใช้"));
     m_build->setAutoRaise(true);
     const QString help = QStringLiteral("สร้างโปรแกรมจากโค้ดที่แก้แล้วเรียกใช้ (%1 หรือ %2)")

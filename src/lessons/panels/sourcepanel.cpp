@@ -107,8 +107,11 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     editLayout->addWidget(m_restoreButton);
     // Building the code goes with editing it, on the files' row, where it
     // takes no line from the code.
+    // Side by side as on a tool bar: the row is as narrow as the lesson's
+    // narrowest source column allows.
     m_buildBar = new BuildBar(*m_lesson.session(), this);
     m_buildBar->buildButton()->setParent(editBar);
+    editLayout->setSpacing(0);
     editLayout->addWidget(m_buildBar->buildButton());
     m_files->setCornerWidget(editBar, Qt::TopRightCorner);
     // Under the source, and only while the edited text does not read.
