@@ -29,7 +29,7 @@ namespace {
 
 // A build and a run on a loaded machine: compiling a window file alone
 // takes seconds there.
-constexpr int BuildWait = 120'000;
+constexpr int BuildWait = 60'000;
 
 QString answerText(const QString &form, const QString &answer)
 {
@@ -189,7 +189,7 @@ void TestLearnerSession::crashToldAndLessonKept()
     text.replace(handler, handler + u"    *static_cast<volatile int *>(nullptr) = 0;\n"_s);
     typeIntoEditor(lesson, text);
     QTest::keyClick(lesson->cppView(), Qt::Key_F5);
-    QTRY_VERIFY_WITH_TIMEOUT(session->isRunning(), BuildWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(session->isRunning(), qPrintable(session->outcome()), BuildWait);
     QVERIFY(lesson->buildBar()->stopButton()->isVisible());
     QSignalSpy linked(session->program(), &LearnerProgram::linked);
     QVERIFY(linked.wait(BuildWait));
@@ -210,7 +210,7 @@ void TestLearnerSession::programEndsWithItsLesson()
     QVERIFY(lesson);
     LearnerSession *session = lesson->lesson()->session();
     QTest::keyClick(lesson, Qt::Key_B, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(session->isRunning(), BuildWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(session->isRunning(), qPrintable(session->outcome()), BuildWait);
     QSignalSpy linked(session->program(), &LearnerProgram::linked);
     QVERIFY(linked.wait(BuildWait));
     const QString path = session->programFile();
