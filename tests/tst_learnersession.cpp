@@ -18,9 +18,10 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QInputMethodEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
@@ -29,7 +30,7 @@ namespace {
 
 // A build and a run on a loaded machine: compiling a window file alone
 // takes seconds there.
-constexpr int BuildWait = 60'000;
+constexpr int BuildWait = 20000;
 
 QString answerText(const QString &form, const QString &answer)
 {
@@ -58,17 +59,23 @@ int exerciseIndex(const Lesson &lesson, const QString &task)
     return -1;
 }
 
-// The learner's text in the editor, the whole of it committed at once as an
-// input method commits what it typed, after แก้โค้ด (Ctrl+E).
-void typeIntoEditor(LessonWindow *lesson, const QString &text)
+// The learner's text pasted over the whole of the editor's (Ctrl+A, Ctrl+V)
+// after แก้โค้ด (Ctrl+E), in the active lesson, where its keys are.
+bool typeIntoEditor(LessonWindow *lesson, const QString &text)
 {
+    lesson->activateWindow();
+    if (!QTest::qWaitForWindowActive(lesson))
+        return false;
     CodeView *editor = lesson->cppView();
     editor->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+    // The button's key clicks it a moment later, as a button pressed shows.
+    if (!QTest::qWaitFor([&] { return !editor->isReadOnly(); }))
+        return false;
+    QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QCoreApplication::sendEvent(editor, &commit);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    return true;
 }
 
 // Whether a process runs the program at that path.
@@ -132,7 +139,7 @@ void TestLearnerSession::answerBuiltAndChecked()
     const QString text = answerText(form, answer);
     QVERIFY(!text.isEmpty());
 
-    typeIntoEditor(lesson, text);
+    QVERIFY(typeIntoEditor(lesson, text));
     QTRY_COMPARE(model->editedText(), text);
     QSignalSpy checked(session, &LearnerSession::codeChecked);
     QTest::keyClick(lesson->cppView(), Qt::Key_F5);
@@ -187,13 +194,11 @@ void TestLearnerSession::crashToldAndLessonKept()
     const QString handler = u"void form10::on_Command1_clicked()\n{\n"_s;
     QVERIFY(text.contains(handler));
     text.replace(handler, handler + u"    *static_cast<volatile int *>(nullptr) = 0;\n"_s);
-    typeIntoEditor(lesson, text);
+    QVERIFY(typeIntoEditor(lesson, text));
     QTest::keyClick(lesson->cppView(), Qt::Key_F5);
     QTRY_VERIFY2_WITH_TIMEOUT(session->isRunning(), qPrintable(session->outcome()), BuildWait);
     QVERIFY(lesson->buildBar()->stopButton()->isVisible());
-    QSignalSpy linked(session->program(), &LearnerProgram::linked);
-    QVERIFY(linked.wait(BuildWait));
-
+    // Done once its window is open, however soon it is asked for.
     session->program()->perform({ProgramAction::Kind::Click, u"Command1"_s, {}, 0});
     QTRY_VERIFY_WITH_TIMEOUT(!session->isRunning(), BuildWait);
     const QString said = lesson->buildBar()->outcomeLabel()->text();
@@ -209,10 +214,10 @@ void TestLearnerSession::programEndsWithItsLesson()
     LessonWindow *lesson = fixture.openLesson(u"form10"_s);
     QVERIFY(lesson);
     LearnerSession *session = lesson->lesson()->session();
+    lesson->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lesson));
     QTest::keyClick(lesson, Qt::Key_B, Qt::ControlModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(session->isRunning(), qPrintable(session->outcome()), BuildWait);
-    QSignalSpy linked(session->program(), &LearnerProgram::linked);
-    QVERIFY(linked.wait(BuildWait));
     const QString path = session->programFile();
     QVERIFY(programRuns(path));
     fixture.close();

@@ -57,8 +57,9 @@ BuildBar::BuildBar(LearnerSession &session, QWidget *parent) : QWidget(parent), 
     layout->addWidget(m_stop);
     layout->addWidget(m_outcome, 1);
 
-    // The lesson's keys wherever its focus is, the editor's included.
-    auto *keys = new QShortcut(this);
+    // The lesson's keys wherever its focus is, the editor's included; on the
+    // button, which is always on view, as a hidden bar's keys would not work.
+    auto *keys = new QShortcut(m_build);
     keys->setKeys({BuildKey, OtherBuildKey});
     keys->setContext(Qt::WindowShortcut);
     connect(keys, &QShortcut::activated, m_build, &QToolButton::click);

@@ -231,6 +231,17 @@ void CodeView::changeEvent(QEvent *event)
 }
 
 // Both of the redo keys learners know, whichever the desktop binds.
+bool CodeView::event(QEvent *event)
+{
+    // Left unaccepted, the key goes to the window's shortcut.
+    if (event->type() == QEvent::ShortcutOverride &&
+        m_windowKeys.contains(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()))) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void CodeView::keyPressEvent(QKeyEvent *event)
 {
     if (!isEditable()) {

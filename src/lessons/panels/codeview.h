@@ -2,6 +2,7 @@
 
 #include "windowreading.h"
 
+#include <QKeySequence>
 #include <QPlainTextEdit>
 
 class QPainter;
@@ -69,7 +70,13 @@ public:
     void flashLines(QList<int> lines);
     QList<int> flashedLines() const { return m_flashed; }
 
+    // A key the lesson's window keeps for itself while the view has the
+    // focus, where the editor would take it (Ctrl+E is also the end of a
+    // line in the X11 bindings).
+    void leaveKeyToWindow(const QKeySequence &key) { m_windowKeys << key; }
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -91,4 +98,5 @@ private:
     QList<MessageMark> m_messageMarks;
     QTimer *m_flashTimer = nullptr;
     SourceLayout *m_layout;
+    QList<QKeySequence> m_windowKeys;
 };

@@ -91,6 +91,7 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     m_editButton = new QToolButton(editBar);
     m_editButton->setText(QStringLiteral("แก้โค้ด"));
     m_editButton->setShortcut(editKey());
+    m_cppView->leaveKeyToWindow(editKey());
     const QString editHelp = QStringLiteral("พิมพ์แก้โค้ดในไฟล์ %1 บทเรียนจะอ่านโค้ดที่แก้เมื่อหยุดพิมพ์ (%2)")
                                  .arg(source.cppName, editKey().toString(QKeySequence::NativeText));
     m_editButton->setToolTip(editHelp);
@@ -218,8 +219,7 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     setTabOrder(m_cppView, m_glossaryPage);
     setTabOrder(m_glossaryPage, m_findBox);
     const QList<QWidget *> buildStops = {m_findBox, m_buildBar->cancelButton(),
-                                         m_buildBar->stopButton(),
-                                         m_buildBar->outcomeLabel(),
+                                         m_buildBar->stopButton(), m_buildBar->outcomeLabel(),
                                          m_messageList};
     for (qsizetype i = 1; i < buildStops.size(); ++i)
         setTabOrder(buildStops[i - 1], buildStops[i]);
