@@ -42,6 +42,7 @@ private slots:
     void endingIsToldInThai_data();
     void endingIsToldInThai();
     void stopEndsIt();
+    void twoInOneFolderLinkEach();
     void programQuitsWhenTheLessonGoes();
     void programRunsUnlinkedWithoutALesson_data();
     void programRunsUnlinkedWithoutALesson();
@@ -223,6 +224,22 @@ void TestLearnerProgram::stopEndsIt()
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended.first(), (QVariantList{QStringLiteral("หยุดโปรแกรมแล้ว"), false}));
     QVERIFY(!program.isRunning());
+}
+
+// The learner's program and a check of it started at once in the build's
+// folder, as the lesson starts them: each links to its own lesson side.
+void TestLearnerProgram::twoInOneFolderLinkEach()
+{
+    LearnerProgram learners;
+    LearnerProgram check;
+    QSignalSpy learnersLinked(&learners, &LearnerProgram::linked);
+    QSignalSpy checkLinked(&check, &LearnerProgram::linked);
+    learners.start(startOf(QStringLiteral(LEARNER_FORM10), QStringLiteral("form10")));
+    check.start(startOf(QStringLiteral(LEARNER_FORM10), QStringLiteral("form10")));
+    QTRY_COMPARE_WITH_TIMEOUT(learnersLinked.count(), 1, StartMs);
+    QTRY_COMPARE_WITH_TIMEOUT(checkLinked.count(), 1, StartMs);
+    QVERIFY(learners.isRunning());
+    QVERIFY(check.isRunning());
 }
 
 // The lesson's side closes without ending the program, as when the lesson

@@ -103,7 +103,11 @@ void LearnerProgram::start(const Start &start)
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString path = QDir(start.folder).filePath(QStringLiteral("lesson-link"));
+    // A name of its own for each start: the code exercises' checks start
+    // theirs in the same folder while the learner's program is linking.
+    static int starts = 0;
+    const QString path =
+        QDir(start.folder).filePath(QStringLiteral("lesson-link-%1").arg(++starts));
     QLocalServer::removeServer(path);
     connect(m_server, &QLocalServer::newConnection, this, &LearnerProgram::server_newConnection);
 
