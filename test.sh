@@ -80,6 +80,13 @@ fi
 # the screen the tests use, where a lesson and its sample stand side by side.
 QT_QPA_PLATFORM=offscreen:configfile=tests/screens/school.json LANG=C.UTF-8 \
     build/bench/bench_forms --smoke
+# The same for the learner's build from form10's lesson, where the machine
+# has the compiler and ninja to make it (the configfile's path absolute, as
+# the learner's program runs in its build's folder).
+if command -v g++ >/dev/null && command -v ninja >/dev/null; then
+    QT_QPA_PLATFORM=offscreen:configfile=$PWD/tests/screens/school.json LANG=C.UTF-8 \
+        build/bench/bench_build --smoke
+fi
 
 # The plain build's tests come last, so that their summary closes the run.
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
