@@ -2,6 +2,7 @@
 
 #include "form.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +25,20 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 // caret moving while it has no focus yet; Orca takes that for the focus,
 // silently, and then drops the focus event itself. The caret of a box
 // without the focus tells a screen reader nothing, so it is not passed on.
+//
+// A tree or list view whose current item changes while another widget has
+// the focus says its item took the focus; Orca speaks it then, cutting off
+// what was being said, and the focus has not moved at all.
 void passOnUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::TextCaretMoved) {
         auto *widget = qobject_cast<QWidget *>(event->object());
         if (widget && !widget->hasFocus())
+            return;
+    }
+    if (event->type() == QAccessible::Focus) {
+        auto *view = qobject_cast<QAbstractItemView *>(event->object());
+        if (view && !view->hasFocus())
             return;
     }
     // Without a handler of its own installed, Qt hands the event to the
