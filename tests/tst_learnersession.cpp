@@ -38,14 +38,14 @@ QString answerText(const QString &form, const QString &answer)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The line of the broken answer that differs from the right one: each
-// breaks one line of it.
+// The line of the broken answer that the right one does not have, which
+// each broken answer adds or changes (lines may also be taken away).
 int brokenLine(const QString &form)
 {
     const QStringList broken = answerText(form, u"broken"_s).split(u'\n');
     const QStringList right = answerText(form, u"right"_s).split(u'\n');
-    for (qsizetype i = 0; i < qMin(broken.size(), right.size()); ++i)
-        if (broken[i] != right[i])
+    for (qsizetype i = 0; i < broken.size(); ++i)
+        if (!right.contains(broken[i]))
             return int(i) + 1;
     return 0;
 }
@@ -236,7 +236,7 @@ void TestLearnerSession::sampleRunsTickNoCodeExercise()
     const int code = exerciseIndex(*model, u"เชื่อม Check1 เอง"_s);
     QVERIFY(code >= 0);
     QVERIFY(model->source().exercises[code].needsCode);
-    for (const char *name : {"Option2", "Check1"})
+    for (const char *name : {"Option1", "Check1"})
         clickCheckable(sample->findChild<QAbstractButton *>(QString::fromLatin1(name)));
     QTRY_VERIFY(model->exercises()->isDone(0));
     QVERIFY(!model->exercises()->isDone(code));

@@ -133,6 +133,7 @@ void LearnerSession::checkCode(const QString &program)
         return;
     m_check = new CodeCheck(this);
     connect(m_check, &CodeCheck::finished, m_lesson.exercises(), &ExerciseTracker::noteCodeChecked);
+    connect(m_check, &CodeCheck::finished, this, &LearnerSession::codeChecked);
     m_check->run(program, m_lesson.source().form, m_build->folder(), exercises);
 }
 
