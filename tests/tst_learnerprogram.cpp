@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Kind = ProgramAction::Kind;
+using Kind = ExerciseAction::Kind;
 
 namespace {
 

@@ -199,7 +199,7 @@ void TestLearnerSession::crashToldAndLessonKept()
     QTRY_VERIFY2_WITH_TIMEOUT(session->isRunning(), qPrintable(session->outcome()), BuildWait);
     QVERIFY(lesson->buildBar()->stopButton()->isVisible());
     // Done once its window is open, however soon it is asked for.
-    session->program()->perform({ProgramAction::Kind::Click, u"Command1"_s, {}, 0});
+    session->program()->perform({ExerciseAction::Kind::Click, u"Command1"_s, {}, 0});
     QTRY_VERIFY_WITH_TIMEOUT(!session->isRunning(), BuildWait);
     const QString said = lesson->buildBar()->outcomeLabel()->text();
     QVERIFY2(said.startsWith(u"โปรแกรมหยุดทำงาน") && said.contains(u"SIGSEGV"), qPrintable(said));

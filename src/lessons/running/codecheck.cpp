@@ -2,18 +2,6 @@
 
 #include "learnerprogram.h"
 
-namespace {
-
-// The step as the learner's program takes it.
-ProgramAction programAction(const ExerciseAction &step)
-{
-    constexpr ProgramAction::Kind kinds[] = {ProgramAction::Kind::Type, ProgramAction::Kind::Click,
-                                             ProgramAction::Kind::Wait};
-    return {kinds[int(step.kind)], step.control, step.text, step.ticks};
-}
-
-} // namespace
-
 CodeCheck::CodeCheck(QObject *parent) : QObject(parent)
 {
     m_patience.setSingleShot(true);
@@ -80,7 +68,7 @@ void CodeCheck::stepDone(const ProgramState &state)
     m_state = state;
     const Exercise &exercise = m_exercises[m_results.size()];
     if (m_step < exercise.actions.size()) {
-        m_running->perform(programAction(exercise.actions[m_step++]));
+        m_running->perform(exercise.actions[m_step++]);
         m_patience.start();
         return;
     }

@@ -52,15 +52,15 @@ QString exitText(int exitCode, QProcess::ExitStatus status)
     return Ended;
 }
 
-QByteArray actionLine(const ProgramAction &action)
+QByteArray actionLine(const ExerciseAction &action)
 {
     switch (action.kind) {
-    case ProgramAction::Kind::Type:
+    case ExerciseAction::Kind::Type:
         return line(QStringLiteral("type"), {{QStringLiteral("control"), action.control},
                                              {QStringLiteral("text"), action.text}});
-    case ProgramAction::Kind::Click:
+    case ExerciseAction::Kind::Click:
         return line(QStringLiteral("click"), {{QStringLiteral("control"), action.control}});
-    case ProgramAction::Kind::Wait:
+    case ExerciseAction::Kind::Wait:
         return line(QStringLiteral("wait"), {{QStringLiteral("control"), action.control},
                                              {QStringLiteral("ticks"), action.ticks}});
     }
@@ -157,7 +157,7 @@ void LearnerProgram::stop()
         endWith(Stopped, false);
 }
 
-void LearnerProgram::perform(const ProgramAction &action)
+void LearnerProgram::perform(const ExerciseAction &action)
 {
     if (!isRunning())
         return;

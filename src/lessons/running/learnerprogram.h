@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exerciseevidence.h"
+#include "exercises.h"
 #include "handlerrun.h"
 
 #include <QElapsedTimer>
@@ -17,25 +19,6 @@
 
 class QLocalServer;
 class QLocalSocket;
-
-// By control, by property, the value as ExerciseTracker reads a live
-// property (text, checked, font.bold…).
-using ProgramState = QHash<QString, QHash<QString, QString>>;
-
-// What a lesson does in the learner's program, as the learner would.
-struct ProgramAction
-{
-    enum class Kind
-    {
-        Type,
-        Click,
-        Wait
-    };
-    Kind kind = Kind::Click;
-    QString control;
-    QString text;  // what Type types, a character at a time as key events (Thai included)
-    int ticks = 0; // Wait: how many timeouts of the timer `control`
-};
 
 // The program built from the learner's code, run in a process group of its
 // own and linked back to the lesson over a local socket that only the two
@@ -68,7 +51,7 @@ public:
     void stop(); // หยุดโปรแกรม
     // Performs the action in the program; message boxes it opens are closed
     // with their default button; actionDone follows with the state after it.
-    void perform(const ProgramAction &action);
+    void perform(const ExerciseAction &action);
 
     // How long the program may leave the lesson without an answer before it
     // is ended as hanging: five seconds.
