@@ -96,102 +96,102 @@ struct Mistake
 const Mistake Mistakes[] = {
     {"a missing ; before the next line's statement",
      "int f()\n{\n    int x = 1\n    return x;\n}\n", 4,
-     "บรรทัด 4: ขาดเครื่องหมาย ; ก่อน return ทุกคำสั่งต้องจบด้วย ; "
+     "ขาดเครื่องหมาย ; ก่อน return ทุกคำสั่งต้องจบด้วย ; "
      "ลองใส่ ; ที่ท้ายคำสั่งก่อน return ซึ่งมักอยู่ท้ายบรรทัดก่อนหน้า"},
     {"a missing ; before }", "void f(int &x)\n{\n    x++\n}\n", 3,
-     "บรรทัด 3: ขาดเครื่องหมาย ; ก่อน } ทุกคำสั่งต้องจบด้วย ; ลองใส่ ; ที่ท้ายคำสั่งก่อน }"},
+     "ขาดเครื่องหมาย ; ก่อน } ทุกคำสั่งต้องจบด้วย ; ลองใส่ ; ที่ท้ายคำสั่งก่อน }"},
     {"a missing ; after a struct", "struct Point\n{\n    int x;\n}\nint f() { return 1; }\n", 4,
-     "บรรทัด 4: การประกาศ struct ต้องจบด้วย ; หลัง } ตัวสุดท้าย ลองใส่ ; ต่อจาก }"},
+     "การประกาศ struct ต้องจบด้วย ; หลัง } ตัวสุดท้าย ลองใส่ ; ต่อจาก }"},
     {"a ( left open", "int f(int a)\n{\n    return (a + 1;\n}\n", 3,
-     "บรรทัด 3: วงเล็บ ( ยังไม่ได้ปิด ลองนับ ( กับ ) ในบรรทัดนี้ให้เท่ากัน แล้วใส่ ) ก่อน ;"},
+     "วงเล็บ ( ยังไม่ได้ปิด ลองนับ ( กับ ) ในบรรทัดนี้ให้เท่ากัน แล้วใส่ ) ก่อน ;"},
     {"a { left open", "int f(int a)\n{\n    if (a > 0) {\n        return 1;\n    return 0;\n}\n", 6,
-     "บรรทัด 6: โค้ดจบทั้งที่ { ในบรรทัด 2 ยังไม่มี } ปิด ลองใส่ } ที่ท้ายฟังก์ชันหรือบล็อกนั้น"},
+     "โค้ดจบทั้งที่ { ในบรรทัด 2 ยังไม่มี } ปิด ลองใส่ } ที่ท้ายฟังก์ชันหรือบล็อกนั้น"},
     {"a } too many", "int f(int a)\n{\n    return a;\n}\n}\n", 5,
-     "บรรทัด 5: มี } เกินมาหนึ่งตัว ไม่มี { คู่กับมัน ลองลบ } นี้ หรือหา { ที่หายไปข้างบน"},
+     "มี } เกินมาหนึ่งตัว ไม่มี { คู่กับมัน ลองลบ } นี้ หรือหา { ที่หายไปข้างบน"},
     {"an undeclared name and the one meant",
      "int f()\n{\n    int counter = 0;\n    return countr + 1;\n}\n", 4,
-     "บรรทัด 4: ยังไม่ได้ประกาศชื่อ countr อาจหมายถึง counter ลองแก้เป็น counter "
+     "ยังไม่ได้ประกาศชื่อ countr อาจหมายถึง counter ลองแก้เป็น counter "
      "(ตัวพิมพ์เล็กและใหญ่ต้องตรงกัน)",
      "countr"},
     {"an undeclared name after Thai text and a tab",
      "int f()\n{\n\tconst char *s = \"สวัสดี\"; return total + *s;\n}\n", 3,
-     "บรรทัด 3: ยังไม่ได้ประกาศชื่อ total ลองตรวจการสะกดและตัวพิมพ์เล็กและใหญ่ "
+     "ยังไม่ได้ประกาศชื่อ total ลองตรวจการสะกดและตัวพิมพ์เล็กและใหญ่ "
      "หรือประกาศตัวแปร total ก่อนบรรทัดที่ใช้",
      "total"},
     {"a QString where a number is wanted",
      "#include <QString>\nint f(const QString &text)\n{\n    int n = text;\n    return n;\n}\n", 4,
-     "บรรทัด 4: ใช้ข้อความ (QString) ในที่ที่ต้องการตัวเลข (int) "
+     "ใช้ข้อความ (QString) ในที่ที่ต้องการตัวเลข (int) "
      "ลองแปลงข้อความเป็นตัวเลขก่อน เช่น Text1->text().toInt() หรือ Text1->text().toDouble()"},
     {"a QString multiplied",
      "#include <QString>\nint f(const QString &text)\n{\n    return text * 2;\n}\n", 4,
-     "บรรทัด 4: ใช้ * กับข้อความ (QString) ไม่ได้ "
+     "ใช้ * กับข้อความ (QString) ไม่ได้ "
      "ลองแปลงข้อความเป็นตัวเลขก่อนด้วย .toInt() หรือ .toDouble()"},
     {"a number passed where a QString is wanted",
      "#include <QString>\nstruct Label\n{\n    void setText(const QString &text);\n};\n"
      "void f(Label *label, double total)\n{\n    label->setText(total);\n}\n",
      8,
-     "บรรทัด 8: ใช้ตัวเลข (double) ในที่ที่ต้องการข้อความ (QString) "
+     "ใช้ตัวเลข (double) ในที่ที่ต้องการข้อความ (QString) "
      "ลองแปลงตัวเลขเป็นข้อความก่อนด้วย QString::number(...) "
      "เช่น Label1->setText(QString::number(total))"},
     {"a number given to a function that wants a QString",
      "#include <QString>\nvoid show(const QString &text);\nvoid f(int count)\n{\n"
      "    show(count);\n}\n",
      5,
-     "บรรทัด 5: ใช้ตัวเลข (int) ในที่ที่ต้องการข้อความ (QString) "
+     "ใช้ตัวเลข (int) ในที่ที่ต้องการข้อความ (QString) "
      "ลองแปลงตัวเลขเป็นข้อความก่อนด้วย QString::number(...)"},
     {"a QString made from a number",
      "#include <QString>\nQString f(int n)\n{\n    QString s = n;\n    return s;\n}\n", 4,
-     "บรรทัด 4: ใช้ตัวเลข (int) ในที่ที่ต้องการข้อความ (QString) "
+     "ใช้ตัวเลข (int) ในที่ที่ต้องการข้อความ (QString) "
      "ลองแปลงตัวเลขเป็นข้อความก่อนด้วย QString::number(...)"},
     {"a number added to a QString",
      "#include <QString>\nQString f(const QString &s, int n)\n{\n    return s + n;\n}\n", 4,
-     "บรรทัด 4: ใช้ตัวเลข (int) กับข้อความ (QString) ตรง ๆ ไม่ได้ "
+     "ใช้ตัวเลข (int) กับข้อความ (QString) ตรง ๆ ไม่ได้ "
      "ถ้าจะต่อหรือเก็บเป็นข้อความ ลองใช้ QString::number(...) "
      "ถ้าจะคำนวณหรือเปรียบเทียบ ลองแปลงข้อความด้วย .toInt() หรือ .toDouble()"},
     {"too few arguments",
      "int add(int a, int b) { return a + b; }\nint f()\n{\n    return add(1);\n}\n", 4,
-     "บรรทัด 4: ส่งค่าให้ฟังก์ชัน int add(int, int) น้อยเกินไป "
+     "ส่งค่าให้ฟังก์ชัน int add(int, int) น้อยเกินไป "
      "ลองดูที่วงเล็บของฟังก์ชันว่าต้องการค่ากี่ค่า แล้วใส่ให้ครบ"},
     {"too many arguments",
      "int add(int a, int b) { return a + b; }\nint f()\n{\n    return add(1, 2, 3);\n}\n", 4,
-     "บรรทัด 4: ส่งค่าให้ฟังก์ชัน int add(int, int) มากเกินไป "
+     "ส่งค่าให้ฟังก์ชัน int add(int, int) มากเกินไป "
      "ลองดูที่วงเล็บของฟังก์ชันว่าต้องการค่ากี่ค่า แล้วลบค่าที่เกิน"},
     {"a member function called with too many",
      "struct Label\n{\n    void setText(const char *text);\n};\nvoid f(Label *label)\n{\n"
      "    label->setText(\"a\", \"b\");\n}\n",
      7,
-     "บรรทัด 7: เรียก Label::setText ด้วยค่า 2 ค่า แต่ Label::setText รับ 1 ค่า "
+     "เรียก Label::setText ด้วยค่า 2 ค่า แต่ Label::setText รับ 1 ค่า "
      "ลองแก้จำนวนค่าในวงเล็บให้ตรง"},
     {"a member misspelt, and the one meant",
      "#include <QString>\nint f(const QString &s)\n{\n    return s.lenght();\n}\n", 4,
-     "บรรทัด 4: QString ไม่มีฟังก์ชันหรือตัวแปรสมาชิกชื่อ lenght อาจหมายถึง length "
+     "QString ไม่มีฟังก์ชันหรือตัวแปรสมาชิกชื่อ lenght อาจหมายถึง length "
      "ลองแก้เป็น length",
      "lenght"},
     {"a member the class does not have",
      "struct Point\n{\n    int x;\n};\nint f(Point p)\n{\n    return p.z;\n}\n", 7,
-     "บรรทัด 7: Point ไม่มีฟังก์ชันหรือตัวแปรสมาชิกชื่อ z "
+     "Point ไม่มีฟังก์ชันหรือตัวแปรสมาชิกชื่อ z "
      "ลองตรวจการสะกด และดูว่าใช้กับตัวควบคุมถูกตัวหรือไม่"},
     {". where -> is needed",
      "struct Point\n{\n    int x;\n};\nint f(Point *p)\n{\n    return p.x;\n}\n", 7,
-     "บรรทัด 7: p เป็นตัวชี้ (Point*) จึงต้องใช้ -> แทน . ลองเขียน p->x"},
+     "p เป็นตัวชี้ (Point*) จึงต้องใช้ -> แทน . ลองเขียน p->x"},
     {"-> where . is needed",
      "struct Point\n{\n    int x;\n};\nint f(Point p)\n{\n    return p->x;\n}\n", 7,
-     "บรรทัด 7: ค่าหน้า -> เป็น Point ซึ่งไม่ใช่ตัวชี้ จึงต้องใช้ . แทน -> ลองเปลี่ยน -> เป็น ."},
+     "ค่าหน้า -> เป็น Point ซึ่งไม่ใช่ตัวชี้ จึงต้องใช้ . แทน -> ลองเปลี่ยน -> เป็น ."},
     {"no return at all", "int f(int a)\n{\n    a++;\n}\n", 4,
-     "บรรทัด 4: ฟังก์ชันนี้ต้องคืนค่า แต่ไม่มีคำสั่ง return "
+     "ฟังก์ชันนี้ต้องคืนค่า แต่ไม่มีคำสั่ง return "
      "ลองใส่ return ตามด้วยค่าก่อน } ของฟังก์ชัน หรือเปลี่ยนชนิดที่คืนเป็น void ถ้าไม่ต้องคืนค่า"},
     {"a way through without return", "int f(int a)\n{\n    if (a > 0)\n        return 1;\n}\n", 5,
-     "บรรทัด 5: ฟังก์ชันนี้จบได้โดยไม่คืนค่า "
+     "ฟังก์ชันนี้จบได้โดยไม่คืนค่า "
      "ลองให้ทุกทางของฟังก์ชัน เช่น ทั้งใน if และ else จบด้วย return",
      "", true},
     {"an assignment as a condition",
      "int f(int a)\n{\n    if (a = 1)\n        return 2;\n    return 0;\n}\n", 3,
-     "บรรทัด 3: ในเงื่อนไขนี้ = คือการกำหนดค่า ไม่ใช่การเปรียบเทียบ "
+     "ในเงื่อนไขนี้ = คือการกำหนดค่า ไม่ใช่การเปรียบเทียบ "
      "ถ้าจะเปรียบเทียบ ลองใช้ == เช่น if (a == 1)",
      "a = 1"},
     {"signed compared with unsigned",
      "bool f(unsigned count, int i)\n{\n    return i < count;\n}\n", 3,
-     "บรรทัด 3: เปรียบเทียบ int กับ unsigned int ตัวหนึ่งติดลบได้ อีกตัวติดลบไม่ได้ (unsigned) "
+     "เปรียบเทียบ int กับ unsigned int ตัวหนึ่งติดลบได้ อีกตัวติดลบไม่ได้ (unsigned) "
      "ค่าติดลบจึงกลายเป็นเลขบวกที่มาก และผลผิดได้ ลองให้ทั้งสองข้างเป็นชนิดเดียวกัน เช่น int"},
 };
 
@@ -357,20 +357,20 @@ void TestCompilerMessages::explains_data()
 
     QTest::newRow("plain quotes, as GCC writes them in the C locale")
         << u"'countr' was not declared in this scope; did you mean 'counter'?"_s << QStringList{}
-        << u"บรรทัด 3: ยังไม่ได้ประกาศชื่อ countr อาจหมายถึง counter ลองแก้เป็น counter "
+        << u"ยังไม่ได้ประกาศชื่อ countr อาจหมายถึง counter ลองแก้เป็น counter "
            u"(ตัวพิมพ์เล็กและใหญ่ต้องตรงกัน)"_s;
     QTest::newRow("a class named without its keyword")
         << u"‘class QLabel’ has no member named ‘setTxt’; did you mean ‘setText’?"_s
         << QStringList{}
-        << u"บรรทัด 3: QLabel ไม่มีฟังก์ชันหรือตัวแปรสมาชิกชื่อ setTxt อาจหมายถึง setText "
+        << u"QLabel ไม่มีฟังก์ชันหรือตัวแปรสมาชิกชื่อ setTxt อาจหมายถึง setText "
            u"ลองแก้เป็น setText"_s;
     QTest::newRow("the note's line put in")
         << u"expected ‘}’ at end of input"_s << QStringList{u"to match this ‘{’"_s}
-        << u"บรรทัด 3: โค้ดจบทั้งที่ { ในบรรทัด 1 ยังไม่มี } ปิด "
+        << u"โค้ดจบทั้งที่ { ในบรรทัด 1 ยังไม่มี } ปิด "
            u"ลองใส่ } ที่ท้ายฟังก์ชันหรือบล็อกนั้น"_s;
     QTest::newRow("a note that does not fit: the row without it")
         << u"expected ‘}’ at end of input"_s << QStringList{u"declared here"_s}
-        << u"บรรทัด 3: โค้ดจบทั้งที่ยังมี { ที่ไม่มี } ปิด "
+        << u"โค้ดจบทั้งที่ยังมี { ที่ไม่มี } ปิด "
            u"ลองนับ { กับ } ให้เท่ากัน แล้วใส่ } ที่ขาด"_s;
     QTest::newRow("a type that is no number is not taken for one")
         << u"cannot convert ‘QString’ to ‘QLabel*’ in initialization"_s << QStringList{}
