@@ -196,7 +196,8 @@ def main():
             fail("BackSpace did not take the stray letter: %r"
                  % [l for l in text.splitlines() if "++i" in l])
         said = run.after("F5 again", lambda: key(F5), BUILD_SECONDS, lambda t: BUILT in t)
-        said += run.after("the check", lambda: None, BUILD_SECONDS, lambda t: TICKED in t)
+        if not any(TICKED in t for t in said):
+            said += run.after("the check", lambda: None, BUILD_SECONDS, lambda t: TICKED in t)
         run.check("built", sum(BUILT in t for t in said) == 1, "F5 gave %s" % said)
         run.check("task", sum(TICKED in t for t in said) == 1, "F5 gave %s" % said)
 

@@ -9,7 +9,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,9 @@ const QString Built = QStringLiteral("สร้างสำเร็จ กำ�
 const QString BuiltWithWarnings = QStringLiteral("สร้างสำเร็จ มีคำเตือน %1 รายการ กำลังเรียกใช้");
 const QString NotBuilt = QStringLiteral("สร้างไม่สำเร็จ: ข้อผิดพลาด %1 รายการ");
 const QString Cancelled = QStringLiteral("ยกเลิกการสร้างแล้ว");
+// Long enough for a screen reader to take in one announcement before the
+// next replaces it.
+constexpr qint64 SaidGapMs = 1500;
 
 qsizetype errorCount(const QList<CompilerMessage> &messages)
 {
@@ -132,9 +138,19 @@ void LearnerSession::checkCode(const QString &program)
                      [](const Exercise &exercise) { return exercise.needsCode; }))
         return;
     m_check = new CodeCheck(this);
-    connect(m_check, &CodeCheck::finished, m_lesson.exercises(), &ExerciseTracker::noteCodeChecked);
-    connect(m_check, &CodeCheck::finished, this, &LearnerSession::codeChecked);
+    connect(m_check, &CodeCheck::finished, this, &LearnerSession::codeCheckFinished);
     m_check->run(program, m_lesson.source().form, m_build->folder(), exercises);
+}
+
+// A task ticked is said a moment after the build's outcome at the earliest:
+// said at once, it would cut the outcome off before a screen reader spoke it.
+void LearnerSession::codeCheckFinished(const QList<TaskResult> &results)
+{
+    const qint64 wait = m_told.isValid() ? SaidGapMs - m_told.elapsed() : 0;
+    QTimer::singleShot(std::max<qint64>(wait, 0), this, [this, results] {
+        m_lesson.exercises()->noteCodeChecked(results);
+        emit codeChecked();
+    });
 }
 
 // Without an error among them it failed before compiling (a tool missing,
@@ -161,6 +177,7 @@ void LearnerSession::tell(const QString &text, bool failed)
     m_failed = failed;
     emit outcomeChanged(text, failed);
     m_lesson.say(text);
+    m_told.start();
 }
 
 // Over the sample's window while it is open, where the learner looks for

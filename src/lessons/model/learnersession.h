@@ -2,6 +2,7 @@
 
 #include "compilermessages.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -9,6 +10,7 @@ class CodeCheck;
 class LearnerBuild;
 class LearnerProgram;
 class Lesson;
+struct TaskResult;
 
 // The learner's code built and run for one lesson: the edited text (or the
 // file's, before any edit) built with the machine's compiler, and the
@@ -61,6 +63,7 @@ private:
     void startProgram(const QString &program, const QList<CompilerMessage> &warnings);
     void buildFailed(const QList<CompilerMessage> &messages, const QString &thai);
     void checkCode(const QString &program);
+    void codeCheckFinished(const QList<TaskResult> &results);
     void setMessages(const QList<CompilerMessage> &messages);
     void tell(const QString &text, bool failed);
     QPoint samplePlace() const;
@@ -74,4 +77,5 @@ private:
     QList<CompilerMessage> m_messages;
     QString m_outcome;
     bool m_failed = false;
+    QElapsedTimer m_told; // since the outcome was last said
 };
