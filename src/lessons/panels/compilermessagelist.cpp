@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QTextBlock>
+#include <QTimer>
 
 CompilerMessageList::CompilerMessageList(LearnerSession &session, const QString &cppName,
                                          CodeView *cppView, QWidget *parent)
@@ -51,6 +52,21 @@ void CompilerMessageList::showMessages()
     setVisible(!messages.isEmpty());
     if (!messages.isEmpty())
         setCurrentIndex(m_model->index(0, 0));
+}
+
+// The view tells a screen reader of its current message only as it moves
+// with the focus in the view, and tells of itself as the focus arrives:
+// made current again after that, the message is read after the list's name.
+void CompilerMessageList::focusInEvent(QFocusEvent *event)
+{
+    QTreeView::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid())
+            return;
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    });
 }
 
 void CompilerMessageList::goToMessage(const QModelIndex &index)

@@ -19,6 +19,9 @@ public:
 
     CompilerMessageModel *messages() const { return m_model; }
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     void showMessages();
     void goToMessage(const QModelIndex &index);
