@@ -19,9 +19,14 @@ CompilerMessageList::CompilerMessageList(LearnerSession &session, const QString 
     setWordWrap(true);
     setAllColumnsShowFocus(true);
     setAccessibleName(QStringLiteral("ข้อความของคอมไพเลอร์"));
-    header()->setStretchLastSection(true);
+    // The Thai explanation takes the room, the compiler's own text beside it
+    // a third of the list's width.
+    header()->setStretchLastSection(false);
     header()->setSectionResizeMode(CompilerMessageModel::PlaceColumn,
                                    QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(CompilerMessageModel::ExplanationColumn, QHeaderView::Stretch);
+    header()->setSectionResizeMode(CompilerMessageModel::CompilerTextColumn,
+                                   QHeaderView::Interactive);
     hide();
     connect(&m_session, &LearnerSession::messagesChanged, this, &CompilerMessageList::showMessages);
     connect(this, &QTreeView::activated, this, &CompilerMessageList::goToMessage);
@@ -57,6 +62,12 @@ void CompilerMessageList::showMessages()
 // The view tells a screen reader of its current message only as it moves
 // with the focus in the view, and tells of itself as the focus arrives:
 // made current again after that, the message is read after the list's name.
+void CompilerMessageList::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    header()->resizeSection(CompilerMessageModel::CompilerTextColumn, viewport()->width() / 3);
+}
+
 void CompilerMessageList::focusInEvent(QFocusEvent *event)
 {
     QTreeView::focusInEvent(event);
