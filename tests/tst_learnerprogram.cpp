@@ -1,5 +1,6 @@
 #include "learnerprogram.h"
 #include "lessonprotocol.h"
+#include "testsupport.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -8,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Kind = ExerciseAction::Kind;
+using Step = ExerciseAction::Kind;
 
 namespace {
 
@@ -66,12 +67,7 @@ private:
 
 void TestLearnerProgram::initTestCase()
 {
-    // Under the sanitizers the fixtures would end by their report instead
-    // of by their own signal or status: a learner's program is built
-    // without them, and its crash and its exit are what is told.
-    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (qEnvironmentVariableIsSet(name))
-            qputenv(name, qgetenv(name) + ":handle_segv=0:detect_leaks=0:halt_on_error=0");
+    letChildrenEndUnsanitized();
 }
 
 void TestLearnerProgram::init()
@@ -90,12 +86,12 @@ void TestLearnerProgram::form10IsDrivenAndReported()
                           {{"Text1", "text"}, {"Text2", "text"}}));
     QTRY_COMPARE_WITH_TIMEOUT(linked.count(), 1, StartMs);
 
-    program.perform({Kind::Type, QStringLiteral("Text1"), QStringLiteral("7")});
+    program.perform({Step::Type, QStringLiteral("Text1"), QStringLiteral("7")});
     QTRY_COMPARE(done.count(), 1);
     QCOMPARE(qvariant_cast<ProgramState>(done.takeFirst().at(0))["Text1"]["text"], u"7");
     QCOMPARE(ran.count(), 0); // form10 filters no typing
 
-    program.perform({Kind::Click, QStringLiteral("Command2")});
+    program.perform({Step::Click, QStringLiteral("Command2")});
     QTRY_COMPARE(done.count(), 1);
     QCOMPARE(ran.count(), 1);
     const auto run = qvariant_cast<HandlerRun>(ran.first().at(0));
@@ -118,8 +114,8 @@ void TestLearnerProgram::messageBoxOfAnActionIsClosed()
     QSignalSpy ran(&program, &LearnerProgram::ran);
     QSignalSpy done(&program, &LearnerProgram::actionDone);
     program.start(fixtureWindow(QStringLiteral("form1"), {{"Text1", "text"}}));
-    program.perform({Kind::Type, QStringLiteral("Text1"), QStringLiteral("สมชาย")});
-    program.perform({Kind::Click, QStringLiteral("Command1")});
+    program.perform({Step::Type, QStringLiteral("Text1"), QStringLiteral("สมชาย")});
+    program.perform({Step::Click, QStringLiteral("Command1")});
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, StartMs);
     QCOMPARE(qvariant_cast<ProgramState>(done.first().at(0))["Text1"]["text"], u"สมชาย");
     QCOMPARE(ran.count(), 1);
@@ -145,7 +141,7 @@ void TestLearnerProgram::waitCountsTheTimersTicks()
     program.start(fixtureWindow(QStringLiteral("ticking"), {{"Label1", "text"}}));
     QTRY_COMPARE_WITH_TIMEOUT(linked.count(), 1, StartMs);
     ran.clear();
-    program.perform({Kind::Wait, QStringLiteral("Timer1"), {}, 3});
+    program.perform({Step::Wait, QStringLiteral("Timer1"), {}, 3});
     QTRY_COMPARE(done.count(), 1);
     // Ticks reported before the wait was read may be among them.
     QVERIFY(reportedBeforeDone >= 3);
@@ -206,7 +202,7 @@ void TestLearnerProgram::endingIsToldInThai()
     QSignalSpy ended(&learner, &LearnerProgram::ended);
     qputenv("LEARNER_FIXTURE_FORM", form.toUtf8());
     learner.start(startOf(program, form));
-    learner.perform({Kind::Click, button});
+    learner.perform({Step::Click, button});
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, StartMs);
     QCOMPARE(ended.first().at(0).toString(), thai);
     QCOMPARE(ended.first().at(1).toBool(), failed);

@@ -30,7 +30,7 @@ namespace {
 
 // A build and a run on a loaded machine: compiling a window file alone
 // takes seconds there.
-constexpr int BuildWait = 20000;
+constexpr int BuildWait = 60'000;
 
 QString answerText(const QString &form, const QString &answer)
 {
@@ -98,6 +98,7 @@ class TestLearnerSession : public LessonSuite
     Q_OBJECT
 
 private slots:
+    void initTestCase() { letChildrenEndUnsanitized(); }
     void answerBuiltAndChecked_data();
     void answerBuiltAndChecked();
     void crashToldAndLessonKept();
@@ -193,7 +194,10 @@ void TestLearnerSession::crashToldAndLessonKept()
     QString text = lesson->source().cpp;
     const QString handler = u"void form10::on_Command1_clicked()\n{\n"_s;
     QVERIFY(text.contains(handler));
-    text.replace(handler, handler + u"    *static_cast<volatile int *>(nullptr) = 0;\n"_s);
+    // Not through a null pointer, which a sanitized build of the collection
+    // (and so of this program) would stop at before the store.
+    text.replace(handler,
+                 handler + u"    *reinterpret_cast<volatile int *>(std::uintptr_t{16}) = 0;\n"_s);
     QVERIFY(typeIntoEditor(lesson, text));
     QTest::keyClick(lesson->cppView(), Qt::Key_F5);
     QTRY_VERIFY2_WITH_TIMEOUT(session->isRunning(), qPrintable(session->outcome()), BuildWait);

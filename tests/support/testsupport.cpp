@@ -333,3 +333,10 @@ bool showsWholeText(QLabel *label)
     }
     return true;
 }
+
+void letChildrenEndUnsanitized()
+{
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            qputenv(name, qgetenv(name) + ":handle_segv=0:detect_leaks=0:halt_on_error=0");
+}

@@ -180,6 +180,11 @@ void pressF1(QWidget *window);
 // closing leaves to be deleted.
 void closeEveryWindow();
 
+// Programs this test starts end by their own signal or status under the
+// sanitizers too, as a learner's program built without them does, instead
+// of by the sanitizer's report of the crash.
+void letChildrenEndUnsanitized();
+
 // Runs the action inside the application's own event loop, as the program
 // runs its handlers, and tells whether the program ended after it.
 bool programEndsAfter(const std::function<void()> &action);
