@@ -118,7 +118,7 @@ void TestLearnerSession::answerBuiltAndChecked_data()
         {u"form3"_s, u"เชื่อม Check1 เอง"_s},
     };
     for (const auto &[form, task] : exercises)
-        for (const QString answer : {u"right"_s, u"near"_s, u"broken"_s})
+        for (const QString &answer : {u"right"_s, u"near"_s, u"broken"_s})
             QTest::addRow("%s %s", qPrintable(form), qPrintable(answer)) << form << task << answer;
 }
 
