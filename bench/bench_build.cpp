@@ -28,12 +28,12 @@
 #include "toolkit.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -164,38 +164,13 @@ Round buildAndRun(LessonWindow *window)
     return round;
 }
 
-// How many processes run that program.
-int runningCopies(const QString &program)
-{
-    int copies = 0;
-    for (const QString &pid :
-         QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) &&
-            cmdline.readAll().split('\0').value(0) == QFile::encodeName(program))
-            ++copies;
-    }
-    return copies;
-}
-
 // What the session does after the program has linked (its code exercises
-// checked on fresh offscreen starts of the same program, one after
-// another) is done before the next round, as while the learner reads the
-// window and edits the code: done once the learner's is the only copy for
-// half a second.
-void waitForChecks(const LearnerSession &session)
+// checked on fresh offscreen starts of the same program) is done before the
+// next round, as while the learner reads the window and edits the code:
+// done once the session has told of as many checks as builds.
+void waitForChecks(const QSignalSpy &checked, qsizetype builds)
 {
-    QElapsedTimer alone;
-    const bool done = QTest::qWaitFor(
-        [&] {
-            if (runningCopies(session.programFile()) > 1)
-                alone.invalidate();
-            else if (!alone.isValid())
-                alone.start();
-            return alone.isValid() && alone.elapsed() >= 500;
-        },
-        BuildWait);
-    if (!done)
+    if (!QTest::qWaitFor([&] { return checked.count() >= builds; }, BuildWait))
         qFatal("bench_build: the code exercises' checks never ended");
 }
 
@@ -259,16 +234,17 @@ void runRounds(int changes)
     addForms(forms);
     LessonWindow *window = openEditableLesson(forms);
     LearnerSession &session = *window->lesson()->session();
+    const QSignalSpy checked(&session, &LearnerSession::codeChecked);
     printRound("first", buildAndRun(window));
     if (changes > 0) {
-        waitForChecks(session);
+        waitForChecks(checked, 1);
         waitUntilHeaderMade(session);
     }
     for (int change = 0; change < changes; ++change) {
         const bool up = change % 2 == 0;
         changeLoopBound(window->cppView(), up ? 12 : 24, up ? 24 : 12);
         printRound("change", buildAndRun(window));
-        waitForChecks(session);
+        waitForChecks(checked, change + 2);
     }
     // The lesson ends the learner's program and its checks as it goes.
     window->close();
