@@ -189,28 +189,36 @@ QFont fittedFont(const QWidget *control)
     return font;
 }
 
+// The palette role the widget fills its background with, and whether it
+// fills it: a top-level window always does.
+std::pair<QPalette::ColorRole, bool> backgroundOf(const QWidget *widget)
+{
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget) ||
+        qobject_cast<const QComboBox *>(widget) || qobject_cast<const QListWidget *>(widget))
+        return {QPalette::Base, true};
+    if (qobject_cast<const QPushButton *>(widget) || qobject_cast<const QToolButton *>(widget))
+        return {QPalette::Button, true};
+    return {QPalette::Window, widget->autoFillBackground() || widget->isWindow()};
+}
+
 // The colours the control is drawn in, by the palette roles its kind draws
-// with: the background where it fills one, and the text.
+// with: the text, and the background seen behind it, its own where it fills
+// one, else the first of the widgets under it that fills one. A label filled
+// with the colour its window shows anyway looks as one that is not filled.
 QString drawnColours(const QWidget *control)
 {
-    QPalette::ColorRole background = QPalette::Window;
-    QPalette::ColorRole text = QPalette::WindowText;
-    bool filled = control->autoFillBackground();
-    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
-        qobject_cast<const QComboBox *>(control) || qobject_cast<const QListWidget *>(control)) {
-        background = QPalette::Base;
-        text = QPalette::Text;
-        filled = true;
-    } else if (qobject_cast<const QPushButton *>(control) ||
-               qobject_cast<const QToolButton *>(control)) {
-        background = QPalette::Button;
-        text = QPalette::ButtonText;
-        filled = true;
-    }
-    const QPalette &palette = control->palette();
-    return QStringLiteral("%1 on %2")
-        .arg(palette.color(text).name(),
-             filled ? palette.color(background).name() : QStringLiteral("nothing"));
+    const bool button =
+        qobject_cast<const QPushButton *>(control) || qobject_cast<const QToolButton *>(control);
+    const bool box = backgroundOf(control).first == QPalette::Base;
+    const QPalette::ColorRole text = button ? QPalette::ButtonText
+                                     : box  ? QPalette::Text
+                                            : QPalette::WindowText;
+    QColor seen;
+    for (const QWidget *widget = control; widget && !seen.isValid();
+         widget = widget->parentWidget())
+        if (const auto [role, filled] = backgroundOf(widget); filled)
+            seen = widget->palette().color(role);
+    return QStringLiteral("%1 on %2").arg(control->palette().color(text).name(), seen.name());
 }
 
 void sameControl(Comparison &comparison, const QString &name, const QObject *program,

@@ -1,0 +1,6 @@
+#include "calculatorwindow.h"
+
+CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form9");
+}

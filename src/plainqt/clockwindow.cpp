@@ -1,0 +1,6 @@
+#include "clockwindow.h"
+
+ClockWindow::ClockWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form6");
+}

@@ -1,0 +1,6 @@
+#include "confirmwindow.h"
+
+ConfirmWindow::ConfirmWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form7");
+}

@@ -1,0 +1,6 @@
+#include "daymonthwindow.h"
+
+DayMonthWindow::DayMonthWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form5");
+}

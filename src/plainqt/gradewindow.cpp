@@ -1,0 +1,6 @@
+#include "gradewindow.h"
+
+GradeWindow::GradeWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form8");
+}

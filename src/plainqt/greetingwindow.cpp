@@ -1,0 +1,6 @@
+#include "greetingwindow.h"
+
+GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form2");
+}

@@ -1,0 +1,6 @@
+#include "stylecheckswindow.h"
+
+StyleChecksWindow::StyleChecksWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form4");
+}

@@ -1,0 +1,6 @@
+#include "styleoptionswindow.h"
+
+StyleOptionsWindow::StyleOptionsWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form3");
+}

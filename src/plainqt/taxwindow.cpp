@@ -1,0 +1,6 @@
+#include "taxwindow.h"
+
+TaxWindow::TaxWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("Form11");
+}

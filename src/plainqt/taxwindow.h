@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// STUB: to be written
+class TaxWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TaxWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,6 @@
+#include "timestablewindow.h"
+
+TimesTableWindow::TimesTableWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form10");
+}

@@ -1,0 +1,281 @@
+// Each sample beside its twin, the same window written in Qt alone: the
+// same controls (kind, object name, caption, place, size, font, colours),
+// the same tab order and focus at opening, and, driven by the same steps,
+// the same texts, checks, focus and message boxes after every step.
+
+#include "handwrittencheck.h"
+#include "testsupport.h"
+#include "toolkit.h"
+#include "twinregistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The texts a control shows, its checks and its picks, in one line; a time
+// of the clocks as hh:mm:ss, as the two windows may read the clock a second
+// apart.
+QString shownBy(const QObject *control)
+{
+    QStringList parts;
+    if (auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        parts << button->text();
+        if (button->isCheckable())
+            parts << (button->isChecked() ? u"checked"_s : u"unchecked"_s);
+    } else if (auto *label = qobject_cast<const QLabel *>(control)) {
+        parts << label->text();
+    } else if (auto *line = qobject_cast<const QLineEdit *>(control)) {
+        parts << line->text();
+    } else if (auto *box = qobject_cast<const QPlainTextEdit *>(control)) {
+        parts << box->toPlainText();
+    } else if (auto *combo = qobject_cast<const QComboBox *>(control)) {
+        parts << combo->currentText() << QString::number(combo->currentIndex());
+    } else if (auto *list = qobject_cast<const QListWidget *>(control)) {
+        parts << QString::number(list->currentRow());
+        for (const QListWidgetItem *item : list->selectedItems())
+            parts << item->text();
+    } else if (auto *frame = qobject_cast<const QGroupBox *>(control)) {
+        parts << frame->title();
+    }
+    if (auto *widget = qobject_cast<const QWidget *>(control)) {
+        const QFont font = widget->font();
+        if (font.bold())
+            parts << u"bold"_s;
+        if (font.italic())
+            parts << u"italic"_s;
+    }
+    static const QRegularExpression time(u"\\b\\d\\d:\\d\\d:\\d\\d\\b"_s);
+    return parts.join(u" | ").replace(time, u"hh:mm:ss"_s);
+}
+
+// What the window shows, a line for each control by name, then its focus;
+// "closed" once it has closed.
+QStringList shownIn(const QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return {u"closed"_s};
+    QStringList shown;
+    QList<QObject *> controls = window->findChildren<QObject *>();
+    std::sort(controls.begin(), controls.end(),
+              [](auto *a, auto *b) { return a->objectName() < b->objectName(); });
+    for (const QObject *control : controls)
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_") &&
+            !qobject_cast<const QTimer *>(control))
+            shown << control->objectName() + u": "_s + shownBy(control);
+    QWidget *focus = window->focusWidget();
+    if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    shown << u"focus: "_s + (focus ? focus->objectName() : QString());
+    return shown;
+}
+
+QString boxesText(const QList<ShownBox> &boxes)
+{
+    QStringList texts;
+    for (const ShownBox &box : boxes)
+        texts << u"%1 | %2 | icon %3 | %4"_s.arg(box.title, box.text)
+                     .arg(int(box.icon))
+                     .arg(box.buttons.join(u", "));
+    return texts.join(u"\n");
+}
+
+// One step a learner takes, as a row writes it:
+//   type NAME TEXT     key presses carrying the text's characters
+//   commit NAME TEXT   the text committed whole, as an input method does
+//   key NAME KEYS      a key sequence, such as Ctrl+V
+//   paste TEXT         the text put on the clipboard
+//   click NAME         a mouse click on the control (on its item N: NAME N)
+//   pick NAME N        a combo box's entry N chosen from its list
+//   tick NAME          the timer's next tick, now
+void take(QWidget *window, const QString &step)
+{
+    const QString verb = step.section(u' ', 0, 0);
+    const QString name = step.section(u' ', 1, 1);
+    const QString rest = step.section(u' ', 2);
+    if (verb == u"paste") {
+        QGuiApplication::clipboard()->setText(step.section(u' ', 1));
+        return;
+    }
+    QObject *target = window->findChild<QObject *>(name);
+    QVERIFY2(target, qPrintable(u"no control "_s + name + u" in "_s + window->objectName()));
+    auto *widget = qobject_cast<QWidget *>(target);
+    if (verb == u"tick") {
+        QVERIFY(nextTick(qobject_cast<QTimer *>(target)));
+    } else if (verb == u"type") {
+        typeText(widget, rest);
+    } else if (verb == u"commit") {
+        commitText(widget, rest);
+    } else if (verb == u"key") {
+        QTest::keySequence(widget, QKeySequence(rest));
+    } else if (verb == u"pick") {
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        const QRect item = view->visualRect(view->model()->index(rest.toInt(), 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    } else if (verb == u"click") {
+        if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            const QRect item = list->visualItemRect(list->item(rest.toInt()));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
+            clickCheckable(static_cast<QAbstractButton *>(widget));
+        } else {
+            QTest::mouseClick(widget, Qt::LeftButton);
+        }
+    } else {
+        QFAIL(qPrintable(u"unknown step: "_s + step));
+    }
+}
+
+// The focus visits, Tab after Tab, from the control that has it as the
+// window opens.
+QStringList tabOrderOf(QWidget *window, int controls)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return {u"not active"_s};
+    QWidget *first = QApplication::focusWidget();
+    return QStringList{first ? first->objectName() : QString()} + tabWalk(window, controls);
+}
+
+} // namespace
+
+class TestTwins : public WindowSuite
+{
+    Q_OBJECT
+
+private slots:
+    // The program's own toolkit, as it starts with: the twins' message
+    // boxes are to show its Thai.
+    void initTestCase() { setUpToolkit(); }
+    void sameWindow_data();
+    void sameWindow();
+    void samePicture_data() { sameWindow_data(); }
+    void samePicture();
+    void sameBehaviour_data();
+    void sameBehaviour();
+};
+
+void TestTwins::sameWindow_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const Sample &sample : samples())
+        QTest::newRow(qPrintable(sample.form)) << sample.form;
+}
+
+void TestTwins::sameWindow()
+{
+    QFETCH(QString, form);
+    Form *sample = fixture.open(form);
+    const std::unique_ptr<QWidget> twin(newTwin(form));
+    QVERIFY(twin);
+    const QString difference = differenceFromProgram(form, sample, twin.get());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    twin->show();
+    QVERIFY(QTest::qWaitForWindowExposed(twin.get()));
+    const int controls = sample->findChildren<QWidget *>().size();
+    QCOMPARE(tabOrderOf(twin.get(), controls), tabOrderOf(sample, controls));
+}
+
+// Each window drawn as it opens, active, before any clock has ticked.
+void TestTwins::samePicture()
+{
+    QFETCH(QString, form);
+    const QImage sample = fixture.open(form)->grab().toImage();
+    fixture.close();
+    const std::unique_ptr<QWidget> twin(newTwin(form));
+    twin->show();
+    twin->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(twin.get()));
+    const QImage drawn = twin->grab().toImage();
+    if (drawn != sample) {
+        const QString folder = QDir::temp().filePath(u"twins"_s);
+        QDir().mkpath(folder);
+        sample.save(folder + u"/"_s + form + u"-sample.png"_s);
+        drawn.save(folder + u"/"_s + form + u"-twin.png"_s);
+        QFAIL(qPrintable(u"the twin is drawn otherwise: see "_s + folder));
+    }
+}
+
+void TestTwins::sameBehaviour_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("steps");
+    // What the sample shows once every step is taken, in a control's line
+    // or a message box's: what the steps are there to bring about.
+    QTest::addColumn<QString>("shows");
+
+    // form1
+    QTest::newRow("form1 greeting")
+        << u"form1"_s
+        << QStringList{u"type Text1 สมชาย"_s, u"type Text2 ใจดี"_s, u"click Command1"_s}
+        << u"ยินดีต้อนรับ คุณสมชาย  ใจดี | icon 0 | ตกลง"_s;
+    QTest::newRow("form1 empty boxes")
+        << u"form1"_s << QStringList{u"click Command1"_s} << u"| ยินดีต้อนรับ คุณ   |"_s;
+    QTest::newRow("form1 blanks kept")
+        << u"form1"_s << QStringList{u"type Text1  สม ชาย "_s, u"click Command1"_s}
+        << u"Text1:  สม ชาย "_s;
+
+    // form2
+
+    // form3
+
+    // form4
+
+    // form5
+
+    // form6
+
+    // form7
+
+    // form8
+
+    // form9
+
+    // form10
+
+    // Form11
+}
+
+void TestTwins::sameBehaviour()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shows);
+    const QPointer<QWidget> sample = fixture.open(form);
+    const std::unique_ptr<QWidget> twin(newTwin(form));
+    QVERIFY(twin);
+    twin->show();
+    QVERIFY(QTest::qWaitForWindowExposed(twin.get()));
+    QCOMPARE(shownIn(twin.get()), shownIn(sample));
+
+    QStringList boxes;
+    for (const QString &step : steps) {
+        const QList<ShownBox> fromSample = dismissBoxes([&] { take(sample, step); });
+        const QList<ShownBox> fromTwin = dismissBoxes([&] { take(twin.get(), step); });
+        QCOMPARE(boxesText(fromTwin), boxesText(fromSample));
+        QCOMPARE(shownIn(twin.get()), shownIn(sample));
+        boxes << boxesText(fromSample);
+    }
+    const QString seen = (shownIn(sample) + boxes).join(u'\n');
+    QVERIFY2(seen.contains(shows), qPrintable(seen));
+}
+
+QTEST_MAIN(TestTwins)
+#include "tst_twins.moc"
