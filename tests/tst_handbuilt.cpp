@@ -63,9 +63,10 @@ void TestHandBuilt::sameAsTheTablesWindow()
     const Form *program = fixture.open(form);
     const std::unique_ptr<QWidget> byHand(buildFromStatements(form));
     QVERIFY(byHand);
-    // The window's own row is not a control's: its size comes from the
-    // program's window.
+    // The window's own row is not a control's: its size and its colours
+    // come from the program's window.
     byHand->resize(program->size());
+    byHand->setPalette(program->palette());
     takeOverAddedEntries(program, byHand.get());
     const QString difference = differenceFromProgram(form, program, byHand.get());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
