@@ -97,6 +97,8 @@ class TestWindowReading : public QObject
 private slots:
     void places_data();
     void places();
+    void twinPlaces_data();
+    void twinPlaces();
     void rows_data();
     void rows();
     void openingComment_data();
@@ -387,6 +389,79 @@ void TestWindowReading::places()
     QString crlf = Table + body;
     crlf.replace(u'\n', u"\r\n"_s);
     QCOMPARE(describeAll(readWindow(crlf, header.isEmpty() ? Header : header), kinds), expected);
+}
+
+// A window written in Qt alone: no table, its controls named as they are
+// made, connected with connect, its typing watched by an event filter.
+void TestWindowReading::twinPlaces_data()
+{
+    QTest::addColumn<QString>("cpp");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("made, connected, handled")
+        << uR"(LoginWindow::LoginWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("form1");
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setGeometry(1, 2,
+                       3, 4);
+    Command1 = new QPushButton("เข้า", this);
+    Command1->setObjectName("Command1");
+    connect(Command1, &QPushButton::clicked, this, &LoginWindow::showGreeting);
+    Text1->setFocus();
+}
+
+void LoginWindow::showGreeting()
+{
+    Text1->clear();
+})"_s
+        << QStringList{"Text1 row cpp:4-7",
+                       "Text1 member h:6",
+                       "Text1 write cpp:11 LoginWindow",
+                       "Text1 write cpp:16 showGreeting",
+                       "Command1 row cpp:8-9",
+                       "Command1 connection cpp:10 showGreeting clicked",
+                       "Command1 handler cpp:14-17 showGreeting",
+                       "Command1 member h:7"};
+    QTest::newRow("an event filter watches the typing")
+        << uR"(LoginWindow::LoginWindow()
+{
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->installEventFilter(this);
+}
+
+bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    return QWidget::eventFilter(watched, event);
+})"_s
+        << QStringList{"Text1 row cpp:3-4", "Text1 key-filter cpp:5 eventFilter",
+                       "Text1 handler cpp:8-11 eventFilter", "Text1 member h:6"};
+    QTest::newRow("a control made twice is made where first") << uR"(LoginWindow::LoginWindow()
+{
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1 = new QLineEdit(this);
+})"_s << QStringList{"Text1 row cpp:3-4", "Text1 member h:6"};
+}
+
+void TestWindowReading::twinPlaces()
+{
+    QFETCH(QString, cpp);
+    QFETCH(QStringList, expected);
+    const QString header = uR"(class LoginWindow : public QWidget
+{
+private slots:
+    void showGreeting();
+private:
+    QLineEdit *Text1;
+    QPushButton *Command1;
+};
+)"_s;
+    const WindowReading reading = readWindow(cpp, header);
+    QCOMPARE(describeAll(reading, Everything), expected);
+    QVERIFY(reading.rows.isEmpty());
 }
 
 void TestWindowReading::rows_data()

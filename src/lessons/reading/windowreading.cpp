@@ -235,6 +235,7 @@ public:
 
 private:
     void readMembers();
+    void readNamedMembers();
     void readOpeningComment();
     void readScope(int from, int to);
     void readTable(int open);
@@ -242,12 +243,13 @@ private:
     void addFunction(Function function);
     void readBody(int index);
     int readConnection(int at);
+    int readMaking(int at, const QString &control);
     // The control that the expression at `at` stands for, and its last token.
     std::optional<std::pair<QString, int>> controlAt(int at) const;
     void readAccess(int at, const QString &control, int last, int function);
     bool afterMemberAccess(int at) const;
     QList<Span> arguments(int open) const;
-    QList<SourcePlace> placesOf(const TableRow &row) const;
+    QList<SourcePlace> placesOf(const QString &name, const LineRange &made) const;
 
     Code m_cpp;
     Code m_header;
@@ -257,15 +259,21 @@ private:
     QList<Function> m_functions;
     QList<Connection> m_connections;
     QList<Access> m_accesses;
+    // A window written without a table: each control's statements that make
+    // it, by control, in the order it is made.
+    QList<std::pair<QString, LineRange>> m_made;
 };
 
 WindowReading Reader::read()
 {
     readOpeningComment();
     readMembers();
+    readNamedMembers();
     readScope(0, m_cpp.size());
     for (const TableRow &row : std::as_const(m_reading.rows))
-        m_reading.places += placesOf(row);
+        m_reading.places += placesOf(row.control, row.lines);
+    for (const auto &[control, made] : std::as_const(m_made))
+        m_reading.places += placesOf(control, made);
     return m_reading;
 }
 
@@ -300,6 +308,34 @@ void Reader::readMembers()
         if (!m_memberLines.contains(control))
             m_memberLines.insert(control, h.lines(i, i).first);
     }
+}
+
+// A window written in Qt alone names its controls as it makes them:
+// Text1->setObjectName("Text1"); for the header's QLineEdit *Text1;, and
+// setObjectName("form1"); setWindowTitle("..."); for the window itself.
+void Reader::readNamedMembers()
+{
+    const Code &c = m_cpp;
+    for (int i = 0; i < c.size(); ++i) {
+        const bool named = c.is(i, u"setObjectName") || c.is(i, u"setWindowTitle");
+        if (!named || !c.is(i + 1, u"(") || !c.isString(i + 2) || !c.is(i + 3, u")"))
+            continue;
+        const QString value = stringLiteralValue(c.at(i + 2));
+        if (!afterMemberAccess(i)) {
+            QString &field =
+                c.is(i, u"setObjectName") ? m_reading.windowName : m_reading.windowTitle;
+            if (field.isEmpty())
+                field = value;
+        } else if (c.is(i, u"setObjectName") && c.is(i - 1, u"->") && c.isWord(i - 2) &&
+                   !c.is(i - 2, u"this") && !m_members.contains(c.at(i - 2))) {
+            m_members.insert(c.at(i - 2), value);
+        }
+    }
+    const Code &h = m_header;
+    for (int i = 2; i < h.size(); ++i)
+        if (h.is(i - 1, u"*") && h.isWord(i) && h.is(i + 1, u";") && m_members.contains(h.at(i)) &&
+            !m_memberLines.contains(m_members.value(h.at(i))))
+            m_memberLines.insert(m_members.value(h.at(i)), h.lines(i, i).first);
 }
 
 // The declarations of a namespace or of the file: tables, and functions
@@ -461,12 +497,26 @@ void Reader::readBody(int index)
     const int open = m_functions[index].open;
     const int close = m_functions[index].close;
     for (int i = open + 1; i < close && i < c.size(); ++i) {
-        if ((c.is(i, u"connectHandler") || c.is(i, u"filterTyping")) && c.is(i + 1, u"(") &&
-            !afterMemberAccess(i)) {
+        if ((c.is(i, u"connectHandler") || c.is(i, u"filterTyping") || c.is(i, u"connect")) &&
+            c.is(i + 1, u"(") && !afterMemberAccess(i)) {
             i = readConnection(i);
             continue;
         }
-        if (const auto control = controlAt(i)) {
+        const auto control = controlAt(i);
+        const bool statementStart = c.is(i - 1, u";") || c.is(i - 1, u"{") || c.is(i - 1, u"}");
+        if (control && statementStart && c.is(i + 1, u"=") && c.is(i + 2, u"new")) {
+            i = readMaking(i, control->first);
+            continue;
+        }
+        // Text1->installEventFilter(this): the window's eventFilter sees
+        // what is typed into it, as filterTyping's handler does.
+        if (control && c.is(i + 1, u"->") && c.is(i + 2, u"installEventFilter")) {
+            m_connections.append({PlaceKind::KeyFilter, control->first,
+                                  QStringLiteral("eventFilter"), c.lines(i, c.closing(i + 3))});
+            i = c.closing(i + 3);
+            continue;
+        }
+        if (control) {
             readAccess(i, control->first, control->second, index);
             i = control->second;
             continue;
@@ -517,8 +567,31 @@ void Reader::readAccess(int at, const QString &control, int last, int function)
     }
 }
 
+// Text1 = new QLineEdit(this); and the statements right after it that set
+// it up, Text1->setObjectName("Text1"); and the like: where a window
+// written without a table makes the control, as its row does in a table.
+int Reader::readMaking(int at, const QString &control)
+{
+    const Code &c = m_cpp;
+    const QStringView member = c.at(at);
+    int end = at;
+    while (end < c.size() && !c.is(end, u";"))
+        end = c.is(end, u"(") || c.is(end, u"{") ? c.closing(end) + 1 : end + 1;
+    while (c.is(end + 1, member) && c.is(end + 2, u"->") && !c.is(end + 3, u"installEventFilter")) {
+        int next = end + 1;
+        while (next < c.size() && !c.is(next, u";"))
+            next = c.is(next, u"(") || c.is(next, u"{") ? c.closing(next) + 1 : next + 1;
+        end = next;
+    }
+    if (std::none_of(m_made.cbegin(), m_made.cend(),
+                     [&](const auto &made) { return made.first == control; }))
+        m_made.append({control, c.lines(at, end)});
+    return end;
+}
+
 // connectHandler(control, &Class::signal, &Class::handler or a lambda);
 // filterTyping(control, &Class::handler);
+// connect(control, &Class::signal, this, &Class::slot or a lambda);
 int Reader::readConnection(int at)
 {
     const Code &c = m_cpp;
@@ -565,10 +638,9 @@ int Reader::readConnection(int at)
     return close;
 }
 
-QList<SourcePlace> Reader::placesOf(const TableRow &row) const
+QList<SourcePlace> Reader::placesOf(const QString &name, const LineRange &made) const
 {
-    const QString &name = row.control;
-    QList<SourcePlace> places = {{PlaceKind::Row, SourceFile::Cpp, row.lines, name, {}}};
+    QList<SourcePlace> places = {{PlaceKind::Row, SourceFile::Cpp, made, name, {}}};
 
     QList<int> reached;
     for (const Connection &connection : m_connections) {

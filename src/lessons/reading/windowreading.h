@@ -26,7 +26,7 @@ enum class SourceFile
 // What a place in a window's source does with one of its controls.
 enum class PlaceKind
 {
-    Row,        // its row in the layout table
+    Row,        // its row in the layout table, or where a window without one makes it
     Connection, // a statement connecting one of its signals to a handler
     KeyFilter,  // a statement that filters what is typed into it
     Handler,    // the definition of a handler connected to it, or the lambda
@@ -80,7 +80,7 @@ struct TableRow
 // wherever the lines break.
 struct WindowReading
 {
-    QString windowName;  // the first field of the table's window row
+    QString windowName;  // the first field of the table's window row, or what setObjectName names
     QString windowTitle; // its caption
     // Its client area's size in twips, where the row writes it as numbers.
     int windowWidth = 0;
