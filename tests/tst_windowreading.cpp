@@ -5,6 +5,7 @@
 #include "lessonsource.h"
 #include "recordedplaces.h"
 #include "testsupport.h"
+#include "twinsource.h"
 #include "windowreading.h"
 
 #include <QTest>
@@ -99,6 +100,12 @@ private slots:
     void places();
     void twinPlaces_data();
     void twinPlaces();
+    void twinDifferences_data();
+    void twinDifferences();
+    void picturesShown_data();
+    void picturesShown();
+    void everyTwinNamesTheSamplesControls_data();
+    void everyTwinNamesTheSamplesControls();
     void rows_data();
     void rows();
     void openingComment_data();
@@ -462,6 +469,94 @@ private:
     const WindowReading reading = readWindow(cpp, header);
     QCOMPARE(describeAll(reading, Everything), expected);
     QVERIFY(reading.rows.isEmpty());
+}
+
+void TestWindowReading::twinDifferences_data()
+{
+    QTest::addColumn<QString>("cpp");
+    QTest::addColumn<QStringList>("expected"); // "line: text"
+
+    QTest::newRow("none") << u"// ทั่วไป\nint a;\n"_s << QStringList{};
+    QTest::newRow("one line") << u"int a;\n    // ความต่าง: Qt เขียน OK\nint b;\n"_s
+                              << QStringList{u"2: Qt เขียน OK"_s};
+    QTest::newRow("over lines, up to the code")
+        << u"// ความต่าง: ปุ่มของ Qt\n// เขียน OK\nint a; // ต่อ\n// อื่น\n"_s
+        << QStringList{u"1: ปุ่มของ Qt เขียน OK"_s};
+    QTest::newRow("a blank comment line ends it")
+        << u"// ความต่าง: หนึ่ง\n//\n// ไม่ใช่\n"_s << QStringList{u"1: หนึ่ง"_s};
+    QTest::newRow("two in a row") << u"// ความต่าง: หนึ่ง\n// ความต่าง: สอง\n"_s
+                                  << QStringList{u"1: หนึ่ง"_s, u"2: สอง"_s};
+    QTest::newRow("the mark inside a comment is no difference")
+        << u"// ดู ความต่าง: ที่อื่น\n"_s << QStringList{};
+    QTest::newRow("Windows line endings")
+        << u"// ความต่าง: หนึ่ง\r\n// สอง\r\n"_s << QStringList{u"1: หนึ่ง สอง"_s};
+}
+
+void TestWindowReading::twinDifferences()
+{
+    QFETCH(QString, cpp);
+    QFETCH(QStringList, expected);
+    QStringList found;
+    for (const TwinDifference &difference : ::twinDifferences(cpp))
+        found << u"%1: %2"_s.arg(difference.line).arg(difference.text);
+    QCOMPARE(found, expected);
+}
+
+void TestWindowReading::picturesShown_data()
+{
+    QTest::addColumn<QString>("cpp");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("none") << u"QPixmap p;"_s << QStringList{};
+    QTest::newRow("two, one twice")
+        << u"QPixmap(\":/images/pencil.png\"); QIcon(\":/images/pie.png\"); "
+           u"QPixmap(\":/images/pencil.png\");"_s
+        << QStringList{u"images/pencil.png"_s, u"images/pie.png"_s};
+    QTest::newRow("another folder is not a picture of its own")
+        << u"QPixmap(\":/pictures/pencil.png\"); QPixmap(\":/images/a/b.png\");"_s << QStringList{};
+}
+
+void TestWindowReading::picturesShown()
+{
+    QFETCH(QString, cpp);
+    QFETCH(QStringList, expected);
+    QCOMPARE(::picturesShown(cpp), expected);
+}
+
+void TestWindowReading::everyTwinNamesTheSamplesControls_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const Sample &sample : samples())
+        QTest::newRow(qPrintable(sample.form)) << sample.form;
+}
+
+// The twin's reading finds each control the sample's table holds, where it
+// is made and the member that stands for it, and connects each of the
+// sample's signals to one of the twin's slots.
+void TestWindowReading::everyTwinNamesTheSamplesControls()
+{
+    QFETCH(QString, form);
+    const LessonSource sample = loadLessonSource(form);
+    const TwinSource twin = loadTwinSource(form);
+    QCOMPARE(twin.form, form);
+    QVERIFY(!twin.className.isEmpty());
+    QVERIFY(twin.header.contains(u"class "_s + twin.className));
+    for (const TableRow &row : sample.reading.rows) {
+        QStringList kinds;
+        for (const SourcePlace &place : twin.reading.placesOf(row.control))
+            kinds << QLatin1String(kindWord(place.kind));
+        QVERIFY2(kinds.contains(u"row"_s) && kinds.contains(u"member"_s),
+                 qPrintable(row.control + u": "_s + kinds.join(u' ')));
+        for (const SourcePlace &place : sample.reading.placesOf(row.control))
+            if (place.kind == PlaceKind::Connection)
+                QVERIFY2(std::any_of(twin.reading.places.cbegin(), twin.reading.places.cend(),
+                                     [&](const SourcePlace &slot) {
+                                         return slot.control == row.control &&
+                                                slot.kind == PlaceKind::Connection &&
+                                                slot.signal == place.signal;
+                                     }),
+                         qPrintable(row.control + u" "_s + place.signal));
+    }
 }
 
 void TestWindowReading::rows_data()
