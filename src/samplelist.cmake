@@ -3,10 +3,11 @@
 #   samples.h        FOR_EACH_SAMPLE(SAMPLE), which expands to
 #                    SAMPLE(Class, "folder") for each sample in
 #                    the list's order, for the registry and the tests;
+#                    and FOR_EACH_TWIN(TWIN), which expands to
+#                    TWIN(form, Class, "file") for each sample's twin, the
+#                    window written in Qt alone;
 #   samplewindows.h  includes every sample's header, for the registry;
-#   twinwindows.h    FOR_EACH_TWIN(TWIN), which expands to
-#                    TWIN(form, Class, "file") for each sample's window
-#                    written in Qt alone, and includes their headers.
+#   twinwindows.h    includes every twin's header, for the twins' registry.
 #
 # A file is written again only when its text changes, so that editing
 # samples.cmake rebuilds only what reads the list.
@@ -25,7 +26,7 @@ function(write_sample_headers dir)
         "// src/folder/Class.cpp and Class.h.\n"
         "#define FOR_EACH_SAMPLE(SAMPLE) \\\n")
     set(samplewindows "${generated}#pragma once\n\n#include \"samples.h\"\n\n")
-    set(twinwindows "${generated}#pragma once\n\n")
+    set(twinwindows "${generated}#pragma once\n\n#include \"samples.h\"\n\n")
     string(JOIN "" twin_list "// TWIN(form, Class, \"file\"): the sample's window written in Qt alone,\n"
         "// the class Class in src/plainqt/file.cpp and file.h.\n"
         "#define FOR_EACH_TWIN(TWIN) \\\n")
@@ -37,8 +38,7 @@ function(write_sample_headers dir)
         string(APPEND twinwindows "#include \"${file}.h\"\n")
         string(APPEND twin_list "    TWIN(${form}, ${THAI_SAMPLE_${form}_TWIN}, \"${file}\") \\\n")
     endforeach()
-    string(APPEND samples "\n")
-    string(APPEND twinwindows "\n${twin_list}\n")
+    string(APPEND samples "\n${twin_list}\n")
     foreach(header samples samplewindows twinwindows)
         file(WRITE ${dir}/${header}.h.new "${${header}}")
         file(COPY_FILE ${dir}/${header}.h.new ${dir}/${header}.h ONLY_IF_DIFFERENT)

@@ -69,6 +69,13 @@ void CommandLineTest::readsItsArguments_data()
     QTest::newRow("-h") << QStringList{u"-h"_s} << print << u""_s << u""_s << 0 << u""_s << u""_s;
     QTest::newRow("list") << QStringList{u"--list"_s} << print << u""_s << u""_s << 0 << u""_s
                           << u""_s;
+    QTest::newRow("--plain-qt alone") << QStringList{u"--plain-qt"_s} << refuse << u""_s << u""_s
+                                      << 2 << u"--plain-qt ใช้คู่กับ --save-project เท่านั้น"_s
+                                      << u"--plain-qt goes with --save-project alone."_s;
+    QTest::newRow("--plain-qt with --open")
+        << QStringList{u"--open"_s, u"form1"_s, u"--plain-qt"_s} << refuse << u""_s << u""_s << 2
+        << u"--plain-qt ใช้คู่กับ --save-project เท่านั้น"_s
+        << u"--plain-qt goes with --save-project alone."_s;
     QTest::newRow("unknown form") << QStringList{u"--open"_s, u"form99"_s} << refuse << u""_s
                                   << u""_s << 2 << u"ไม่มีโปรแกรมตัวอย่างชื่อ form99"_s
                                   << u"There is no sample named form99."_s;
@@ -152,6 +159,12 @@ void CommandLineTest::readsASaveRequest_data()
 
     QTest::newRow("form and folder") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s}
                                      << u"form8"_s << u"/tmp/p"_s << u""_s << u""_s;
+    QTest::newRow("in plain Qt") << QStringList{u"--save-project"_s, u"form8"_s, u"/tmp/p"_s,
+                                                u"--plain-qt"_s}
+                                 << u"form8"_s << u"/tmp/p"_s << u""_s << u""_s;
+    QTest::newRow("in plain Qt, asked first")
+        << QStringList{u"--plain-qt"_s, u"--save-project"_s, u"Form11"_s, u"/tmp/p"_s}
+        << u"Form11"_s << u"/tmp/p"_s << u""_s << u""_s;
     QTest::newRow("folder first") << QStringList{u"/tmp/p"_s, u"--save-project"_s, u"form8"_s}
                                   << u"form8"_s << u"/tmp/p"_s << u""_s << u""_s;
     QTest::newRow("no form or folder")
@@ -213,6 +226,7 @@ void CommandLineTest::readsASaveRequest()
         QCOMPARE(int(request.action), int(StartRequest::Action::Save));
         QCOMPARE(request.save, save);
         QCOMPARE(request.folder, folder);
+        QCOMPARE(request.plainQt, arguments.contains(u"--plain-qt"_s));
     } else {
         QCOMPARE(int(request.action), int(StartRequest::Action::Refuse));
         QCOMPARE(request.status, 2);
@@ -295,8 +309,11 @@ void CommandLineTest::listsEverySample()
     QCOMPARE(lines.size(), samples().size());
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(lines[i].startsWith(samples()[i].form + u'\t'), qPrintable(lines[i]));
-    QVERIFY(lines.contains(u"form8\tโปรแกรมคำนวณเกรด"_s));
-    QVERIFY(lines.contains(u"Form11\tโปรแกรมคำนวณภาษี"_s));
+    // Each with its twin's class: every sample has one.
+    QVERIFY(lines.contains(u"form8\tโปรแกรมคำนวณเกรด\tGradeWindow"_s));
+    QVERIFY(lines.contains(u"Form11\tโปรแกรมคำนวณภาษี\tTaxWindow"_s));
+    for (const QString &line : lines)
+        QVERIFY2(!line.section(u'\t', 2).isEmpty(), qPrintable(line));
 }
 
 void CommandLineTest::opensTheSampleAskedFor()

@@ -130,7 +130,7 @@ void TestLessonFaults::missingLessonsAreReported_data()
     const QString unresolved = uR"(undefined symbol: functionTheProgramLacks)"_s;
     const QString builtFor =
         uR"(libthai-lessons\.so is built for org\.thai-samples\.LessonPlugin/%1, not )"
-        uR"(org\.thai-samples\.LessonPlugin/2$)"_s;
+        uR"(org\.thai-samples\.LessonPlugin/3$)"_s;
     for (const QString &how : {u"F1"_s, u"menu"_s}) {
         QTest::addRow("nothing installed, %s", qPrintable(how))
             << "nothing" << how << missing << QString();
@@ -139,9 +139,9 @@ void TestLessonFaults::missingLessonsAreReported_data()
         QTest::addRow("a call the program lacks, %s", qPrintable(how))
             << "unresolved" << how << unresolved << QString();
         QTest::addRow("an older version, %s", qPrintable(how))
-            << "older" << how << builtFor.arg(1) << u"1"_s;
+            << "older" << how << builtFor.arg(2) << u"2"_s;
         QTest::addRow("a newer version, %s", qPrintable(how))
-            << "newer" << how << builtFor.arg(3) << u"3"_s;
+            << "newer" << how << builtFor.arg(4) << u"4"_s;
     }
 }
 
@@ -166,7 +166,7 @@ void TestLessonFaults::missingLessonsAreReported()
     QCOMPARE(boxes[0].title, u"ไม่พบบทเรียน");
     QVERIFY2(boxes[0].text.contains(u"ติดตั้งแพ็กเกจ thai-samples ใหม่"), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(u"./run.sh"), qPrintable(boxes[0].text));
-    const QString versions = u"ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน %1 แต่โปรแกรมนี้ใช้เวอร์ชัน 2"_s.arg(version);
+    const QString versions = u"ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน %1 แต่โปรแกรมนี้ใช้เวอร์ชัน 3"_s.arg(version);
     QVERIFY2(boxes[0].text.contains(u"เวอร์ชัน"_s) == !version.isEmpty(), qPrintable(boxes[0].text));
     QVERIFY2(version.isEmpty() || boxes[0].text.contains(versions), qPrintable(boxes[0].text));
     QVERIFY(!shownLesson());
@@ -190,8 +190,8 @@ void TestLessonFaults::savingIsRefusedWithoutTheLessons_data()
                                        << "is in neither";
     QTest::newRow("an older version")
         << "older"
-        << "ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน 1 แต่โปรแกรมนี้ใช้เวอร์ชัน 2"
-        << "is built for org.thai-samples.LessonPlugin/1, not org.thai-samples.LessonPlugin/2";
+        << "ไฟล์ที่พบเป็นบทเรียนเวอร์ชัน 2 แต่โปรแกรมนี้ใช้เวอร์ชัน 3"
+        << "is built for org.thai-samples.LessonPlugin/2, not org.thai-samples.LessonPlugin/3";
 }
 
 void TestLessonFaults::savingIsRefusedWithoutTheLessons()
@@ -202,7 +202,7 @@ void TestLessonFaults::savingIsRefusedWithoutTheLessons()
     QVERIFY(stage(fault));
     QTemporaryDir work;
     const QString folder = work.path() + u"/project"_s;
-    const ProjectSaving saving = saveProjectOf(u"form8"_s, folder);
+    const ProjectSaving saving = saveProjectOf(u"form8"_s, folder, ProjectKind::Platform);
     QCOMPARE(int(saving.result), int(ProjectSaving::Result::Refused));
     QVERIFY2(saving.thai.startsWith(u"ไม่พบบทเรียนของโปรแกรม: เปิดไฟล์ libthai-lessons.so ไม่ได้ "_s),
              qPrintable(saving.thai));

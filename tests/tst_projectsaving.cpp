@@ -11,6 +11,7 @@
 #include "rowpanel.h"
 #include "sourcepanel.h"
 #include "testsupport.h"
+#include "twinsource.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -217,6 +218,7 @@ class ProjectSavingTest : public QObject
 private slots:
     void holdsTheSampleAndNothingElse();
     void readmeNamesTheLinesToChange();
+    void holdsTheTwinAndItsPictures();
     void refusesAFolderThatHoldsFiles_data();
     void refusesAFolderThatHoldsFiles();
     void replacesOnlyItsOwnFilesWhenAgreed();
@@ -278,6 +280,49 @@ void ProjectSavingTest::readmeNamesTheLinesToChange()
                                     .arg(place.lines.last)
                                     .arg(place.function, place.control)),
                 qPrintable(place.function));
+}
+
+// The twin's project, the window written in Qt alone: its two files as the
+// library holds them, a main.cpp that shows its class, its pictures byte for
+// byte, a CMakeLists.txt that finds Qt 6 Widgets alone, and a README in Thai
+// for cmake and Qt Creator that lists what the code does beyond plain Qt.
+void ProjectSavingTest::holdsTheTwinAndItsPictures()
+{
+    const TwinSource twin = loadTwinSource(u"form2"_s);
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath(u"form2"_s);
+    const SaveOutcome outcome = saveProject(plainQtProjectFiles(twin), folder, false);
+    QCOMPARE(int(outcome.result), int(SaveOutcome::Result::Saved));
+    QStringList expected = {u"CMakeLists.txt"_s, u"README.md"_s, u"main.cpp"_s,  u"pencil.png"_s,
+                            u"piechart.png"_s,   twin.cppName,   twin.headerName};
+    expected.sort();
+    QCOMPARE(entries(folder), expected);
+    QCOMPARE(contents(folder + u"/"_s + twin.cppName), twin.cpp);
+    QCOMPARE(contents(folder + u"/"_s + twin.headerName), twin.header);
+    for (const QString &picture : {u"pencil.png"_s, u"piechart.png"_s}) {
+        QFile saved(folder + u"/"_s + picture);
+        QFile asset(QStringLiteral(THAI_SAMPLES_SOURCE_DIR "/assets/") + picture);
+        QVERIFY(saved.open(QIODevice::ReadOnly) && asset.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), asset.readAll());
+    }
+    const QString main = contents(folder + u"/main.cpp"_s);
+    QVERIFY2(main.contains(u"#include \"%1\""_s.arg(twin.headerName)) &&
+                 main.contains(twin.className + u" window;"_s),
+             qPrintable(main));
+    const QString cmake = contents(folder + u"/CMakeLists.txt"_s);
+    QVERIFY2(cmake.contains(u"find_package(Qt6 REQUIRED COMPONENTS Widgets)"_s) &&
+                 cmake.contains(u"qt_standard_project_setup()"_s) &&
+                 cmake.contains(u"FILES pencil.png piechart.png"_s),
+             qPrintable(cmake));
+    QCOMPARE(cmake.count(u"find_package"_s), 1);
+    QVERIFY(!cmake.contains(u"ThaiSamples"_s));
+    const QString readme = contents(folder + u"/README.md"_s);
+    for (const QString &said : {u"cmake -S . -B build && cmake --build build"_s, u"./build/form2"_s,
+                                u"Qt Creator"_s, u"CMakeLists.txt"_s})
+        QVERIFY2(readme.contains(said), qPrintable(said));
+    for (const TwinDifference &difference : twin.differences)
+        QVERIFY2(readme.contains(u"บรรทัด %1: "_s.arg(difference.line) + difference.text),
+                 qPrintable(difference.text));
 }
 
 void ProjectSavingTest::refusesAFolderThatHoldsFiles_data()
@@ -437,10 +482,12 @@ void ProjectSavingTest::saysWhenTheDiskIsFull_data()
 {
     QTest::addColumn<int>("roomFor");  // how many of the project's files fit
     QTest::addColumn<bool>("earlier"); // the folder holds an earlier save
-    QTest::newRow("no room for the first file") << 0 << false;
-    QTest::newRow("room for the .cpp and the .h") << 2 << false;
-    QTest::newRow("room for all but README.md") << 4 << false;
-    QTest::newRow("over an earlier save") << 4 << true;
+    QTest::addColumn<bool>("plainQt"); // form2's twin's project, with its pictures
+    QTest::newRow("no room for the first file") << 0 << false << false;
+    QTest::newRow("room for the .cpp and the .h") << 2 << false << false;
+    QTest::newRow("room for all but README.md") << 4 << false << false;
+    QTest::newRow("over an earlier save") << 4 << true << false;
+    QTest::newRow("plain Qt: room for one picture") << 5 << false << true;
 }
 
 // A full disk leaves the folder as it was, says so, and once there is room
@@ -449,12 +496,17 @@ void ProjectSavingTest::saysWhenTheDiskIsFull()
 {
     QFETCH(int, roomFor);
     QFETCH(bool, earlier);
+    QFETCH(bool, plainQt);
     QTemporaryDir temporary;
     const SmallDisk disk(temporary.path());
     if (!disk.why().isEmpty())
         QSKIP(qPrintable(disk.why()));
     const LessonSource source = loadLessonSource(u"form8"_s);
-    const QList<ProjectFile> files = projectFiles(source, source.cpp);
+    const QList<ProjectFile> files = plainQt ? plainQtProjectFiles(loadTwinSource(u"form2"_s))
+                                             : projectFiles(source, source.cpp);
+    const auto bytesOf = [](const ProjectFile &file) {
+        return file.bytes.isEmpty() ? file.text.toUtf8() : file.bytes;
+    };
     const QString folder = temporary.filePath(u"project"_s);
     if (earlier) {
         QVERIFY(QDir().mkpath(folder));
@@ -463,7 +515,7 @@ void ProjectSavingTest::saysWhenTheDiskIsFull()
     }
     qint64 room = 0;
     for (int i = 0; i < roomFor; ++i)
-        room += disk.taken(files[i].text.toUtf8().size());
+        room += disk.taken(bytesOf(files[i]).size());
     const QString ballast = temporary.filePath(u"ballast"_s);
     put(ballast, QByteArray(disk.free() - room, 'x'));
     QCOMPARE(disk.free(), room);
@@ -478,9 +530,12 @@ void ProjectSavingTest::saysWhenTheDiskIsFull()
     QVERIFY(QFile::remove(ballast));
     outcome = saveProject(files, folder, earlier);
     QCOMPARE(int(outcome.result), int(SaveOutcome::Result::Saved));
-    QCOMPARE(entries(folder), ProjectOf8);
-    for (const ProjectFile &file : files)
-        QCOMPARE(contents(QDir(folder).filePath(file.name)), file.text);
+    QCOMPARE(entries(folder).size(), files.size());
+    for (const ProjectFile &file : files) {
+        QFile saved(QDir(folder).filePath(file.name));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), bytesOf(file));
+    }
 }
 
 void ProjectSavingTest::leavesAllAsItWasWhenAFileCannotBeReplaced_data()
@@ -659,11 +714,12 @@ void ProjectSavingTest::asksNamingTheFilesItReplaces()
 // install; on this machine, which builds the projects, nothing.
 void ProjectSavingTest::saysWhatTheMachineLacks()
 {
-    QCOMPARE(missingBuildTools(), QString());
+    QCOMPARE(missingBuildTools(ProjectKind::Platform), QString());
+    QCOMPARE(missingBuildTools(ProjectKind::PlainQt), QString());
     QTemporaryDir emptyPath;
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", emptyPath.path().toLocal8Bit());
-    const QString missing = missingBuildTools();
+    const QString missing = missingBuildTools(ProjectKind::Platform);
     qputenv("PATH", path);
     QCOMPARE(missing, u"จะสร้างโปรแกรมจากโปรเจกต์นี้ได้ ต้องติดตั้ง cmake, g++ ก่อน ด้วยคำสั่ง "
                       "sudo apt install cmake g++"_s);

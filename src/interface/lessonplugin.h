@@ -7,6 +7,15 @@
 
 class QWidget;
 
+// Which project of a sample is written: its window on the collection's
+// platform, as its lesson shows it, or its twin, the same window written in
+// Qt alone.
+enum class ProjectKind
+{
+    Platform,
+    PlainQt,
+};
+
 // What writing a sample's project came to.
 struct ProjectSaving
 {
@@ -59,14 +68,15 @@ public:
     // lesson reaches its sample through the host, which outlives it.
     virtual QWidget *openLesson(const QString &form, const LessonHost &host) = 0;
 
-    // Writes the form's project, its two files as the repository holds
-    // them, into the folder, which must be empty or new.
-    virtual ProjectSaving saveProject(const QString &form, const QString &folder) = 0;
+    // Writes the form's project of that kind, its files as the repository
+    // holds them, into the folder, which must be empty or new.
+    virtual ProjectSaving saveProject(const QString &form, const QString &folder,
+                                      ProjectKind kind) = 0;
 
     // Builds the file as the form's .cpp and runs the form's code exercises
     // on it without a display, waiting until they are done.
     virtual CodeChecking checkCode(const QString &form, const QString &file) = 0;
 };
 
-#define LessonPlugin_iid "org.thai-samples.LessonPlugin/2"
+#define LessonPlugin_iid "org.thai-samples.LessonPlugin/3"
 Q_DECLARE_INTERFACE(LessonPlugin, LessonPlugin_iid)

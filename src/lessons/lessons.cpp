@@ -73,16 +73,20 @@ public:
         return ::openLesson(form, host);
     }
 
-    ProjectSaving saveProject(const QString &form, const QString &folder) override
+    ProjectSaving saveProject(const QString &form, const QString &folder, ProjectKind kind) override
     {
         const LessonSource source = loadLessonSource(form);
-        if (source.form.isEmpty())
+        const TwinSource twin = kind == ProjectKind::PlainQt ? loadTwinSource(form) : TwinSource();
+        if (source.form.isEmpty() || (kind == ProjectKind::PlainQt && twin.form.isEmpty()))
             return {ProjectSaving::Result::NoLesson, QStringLiteral("%1 ไม่มีบทเรียน").arg(form),
                     QStringLiteral("%1 has no lesson.").arg(form)};
-        const SaveOutcome outcome = ::saveProject(projectFiles(source, source.cpp), folder, false);
+        const QList<ProjectFile> files = kind == ProjectKind::PlainQt
+                                             ? plainQtProjectFiles(twin)
+                                             : projectFiles(source, source.cpp);
+        const SaveOutcome outcome = ::saveProject(files, folder, false);
         if (outcome.result != SaveOutcome::Result::Saved)
             return {ProjectSaving::Result::Refused, outcome.thai, outcome.english};
-        return {ProjectSaving::Result::Saved, missingBuildTools(), {}};
+        return {ProjectSaving::Result::Saved, missingBuildTools(kind), {}};
     }
 
     CodeChecking checkCode(const QString &form, const QString &file) override

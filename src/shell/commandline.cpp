@@ -3,6 +3,7 @@
 #include "form_menu.h"
 #include "formregistry.h"
 #include "lessonloader.h"
+#include "samples.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -28,8 +29,10 @@ const QList<OptionText> &optionTexts()
          QStringLiteral("Show this help.")},
         {{QStringLiteral("list")},
          {},
-         QStringLiteral("แสดงชื่อและชื่อภาษาไทยของโปรแกรมตัวอย่างทุกโปรแกรม"),
-         QStringLiteral("List each sample's form name and Thai title.")},
+         QStringLiteral("แสดงชื่อ ชื่อภาษาไทย และคลาสของหน้าต่างที่เขียนด้วย Qt ล้วน "
+                        "ของโปรแกรมตัวอย่างทุกโปรแกรม"),
+         QStringLiteral("List each sample's form name, Thai title, and the class of its twin "
+                        "written in plain Qt.")},
         {{QStringLiteral("open")},
          QStringLiteral("FORM"),
          QStringLiteral("เริ่มโดยเปิดโปรแกรมตัวอย่าง FORM ไว้ข้างเมนู"),
@@ -44,6 +47,12 @@ const QList<OptionText> &optionTexts()
                         "ที่ว่างหรือยังไม่มี แล้วจบ ไม่ต้องมีจอภาพ"),
          QStringLiteral("Write the project of the sample FORM into the folder DIR, empty "
                         "or new, and exit; needs no display.")},
+        {{QStringLiteral("plain-qt")},
+         {},
+         QStringLiteral("ใช้กับ --save-project: เขียนโปรเจกต์ของหน้าต่างที่เขียนด้วย Qt ล้วน "
+                        "ซึ่งต้องการเพียง Qt 6"),
+         QStringLiteral("With --save-project: write the project of the window written in plain "
+                        "Qt, which needs Qt 6 alone.")},
         {{QStringLiteral("check")},
          QStringLiteral("FORM"),
          QStringLiteral("สร้าง FILE.cpp เป็นไฟล์ .cpp ของโปรแกรมตัวอย่าง FORM แล้วตรวจแบบฝึกหัดที่แก้โค้ด "
@@ -179,7 +188,10 @@ StartRequest saveRequest(const QCommandLineParser &parser, const StartRequest &n
     if (folders.first().isEmpty())
         return refusal(QStringLiteral("ชื่อโฟลเดอร์หลัง --save-project เป็นข้อความว่าง"),
                        QStringLiteral("The folder name after --save-project is empty."), samples);
-    return {.action = StartRequest::Action::Save, .save = named.save, .folder = folders.first()};
+    return {.action = StartRequest::Action::Save,
+            .save = named.save,
+            .folder = folders.first(),
+            .plainQt = parser.isSet(QStringLiteral("plain-qt"))};
 }
 
 // The form and the file of --check, or why they are refused.
@@ -188,7 +200,8 @@ StartRequest checkRequest(const QCommandLineParser &parser, const StartRequest &
 {
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("list")) || parser.isSet(QStringLiteral("help")) ||
-        !named.open.isEmpty() || !named.lesson.isEmpty() || !named.save.isEmpty())
+        parser.isSet(QStringLiteral("plain-qt")) || !named.open.isEmpty() ||
+        !named.lesson.isEmpty() || !named.save.isEmpty())
         return refusal(QStringLiteral("--check ใช้คู่กับตัวเลือกอื่นไม่ได้"),
                        QStringLiteral("--check goes with no other option."), samples);
     if (files.size() != 1 || files.first().isEmpty())
@@ -245,6 +258,9 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
         return checkRequest(parser, request, samples);
     if (!request.save.isEmpty())
         return saveRequest(parser, request, samples);
+    if (parser.isSet(QStringLiteral("plain-qt")))
+        return refusal(QStringLiteral("--plain-qt ใช้คู่กับ --save-project เท่านั้น"),
+                       QStringLiteral("--plain-qt goes with --save-project alone."), samples);
 
     if (!parser.positionalArguments().isEmpty())
         return refusal(
@@ -256,18 +272,32 @@ StartRequest readCommandLine(const QStringList &arguments, const QList<SampleNam
     if (parser.isSet(QStringLiteral("list"))) {
         QString list;
         for (const SampleName &sample : samples)
-            list += sample.form + u'\t' + sample.title + u'\n';
+            list += sample.form + u'\t' + sample.title + u'\t' + sample.twin + u'\n';
         return printed(list);
     }
     return request;
 }
+
+namespace {
+
+QString twinClassOf(const QString &form)
+{
+#define TWIN_CLASS(name, Class, file)                                                              \
+    if (form == QLatin1String(#name))                                                              \
+        return QStringLiteral(#Class);
+    FOR_EACH_TWIN(TWIN_CLASS)
+#undef TWIN_CLASS
+    return {};
+}
+
+} // namespace
 
 QList<SampleName> sampleNames(const FormRegistry &forms)
 {
     QList<SampleName> samples;
     // The first form is the menu.
     for (const QString &form : forms.names().mid(1))
-        samples.append({form, menuTitleOf(form)});
+        samples.append({form, menuTitleOf(form), twinClassOf(form)});
     return samples;
 }
 

@@ -6,11 +6,13 @@
 
 class FormRegistry;
 
-// A sample as the command line names it: its form and its Thai title.
+// A sample as the command line names it: its form, its Thai title, and
+// the class of its twin, the same window written in Qt alone, if it has one.
 struct SampleName
 {
     QString form;
     QString title;
+    QString twin;
 };
 
 // What the program is asked to do as it starts.
@@ -25,12 +27,13 @@ struct StartRequest
         Check,  // check `file` against the code exercises of `check` and end
     };
     Action action = Action::Run;
-    QString open;   // the sample to open beside the menu
-    QString lesson; // the sample whose lesson opens, beside its window
-    QString save;   // the sample whose project is written
-    QString folder; // where
-    QString check;  // the sample whose code exercises are checked
-    QString file;   // the learner's .cpp of it
+    QString open;         // the sample to open beside the menu
+    QString lesson;       // the sample whose lesson opens, beside its window
+    QString save;         // the sample whose project is written
+    QString folder;       // where
+    bool plainQt = false; // the project of the sample's twin, in Qt alone
+    QString check;        // the sample whose code exercises are checked
+    QString file;         // the learner's .cpp of it
     QString text;
     int status = 0;
 
@@ -41,7 +44,7 @@ struct StartRequest
 // it always has; --help and --list print, and an option or form it does not
 // know, a name left empty or options that do not go together are refused
 // with status 2 and a sentence saying which, naming the forms;
-// --save-project FORM DIR asks for the project and nothing else.
+// --save-project FORM DIR [--plain-qt] asks for the project and nothing else.
 StartRequest readCommandLine(const QStringList &arguments, const QList<SampleName> &samples);
 
 // The registry's samples, every form but the menu, with their titles.

@@ -240,7 +240,7 @@ QWidget *openLessonOf(const QString &form)
     return plugin->openLesson(form, programHost());
 }
 
-ProjectSaving saveProjectOf(const QString &form, const QString &folder)
+ProjectSaving saveProjectOf(const QString &form, const QString &folder, ProjectKind kind)
 {
     LoadFailure failure;
     LessonPlugin *plugin = lessons(&failure);
@@ -250,7 +250,7 @@ ProjectSaving saveProjectOf(const QString &form, const QString &folder)
                                "thai-samples ใหม่")
                     .arg(LibraryName, versionFound(failure, u' ')),
                 QStringLiteral("The lessons cannot be loaded: %1").arg(failure.reason)};
-    return plugin->saveProject(form, folder);
+    return plugin->saveProject(form, folder, kind);
 }
 
 CodeChecking checkCodeOf(const QString &form, const QString &file)

@@ -18,7 +18,7 @@ bool loadLessons();
 // Writes the form's project into the folder through the lessons' library,
 // with or without an application; refused, saying why, when the library
 // cannot be loaded.
-ProjectSaving saveProjectOf(const QString &form, const QString &folder);
+ProjectSaving saveProjectOf(const QString &form, const QString &folder, ProjectKind kind);
 // Checks the learner's file against the form's code exercises, through the
 // lessons' library, as --check asks.
 CodeChecking checkCodeOf(const QString &form, const QString &file);

@@ -49,7 +49,9 @@ int main(int argc, char *argv[])
         request = readCommandLine(arguments, sampleNames(named));
     }
     if (request.action == StartRequest::Action::Save) {
-        const ProjectSaving saving = saveProjectOf(request.save, request.folder);
+        const ProjectSaving saving =
+            saveProjectOf(request.save, request.folder,
+                          request.plainQt ? ProjectKind::PlainQt : ProjectKind::Platform);
         const QString message = saving.text();
         if (saving.result != ProjectSaving::Result::Saved) {
             std::fputs(message.toLocal8Bit().constData(), stderr);

@@ -35,14 +35,15 @@ bool tableReads(const WindowReading &reading)
 
 Lesson::Lesson(LessonSource source, QSet<QString> &doneExercises, const LessonHost &host,
                QObject *parent)
-    : QObject(parent), m_source(std::move(source)), m_fileReading(m_source.reading), m_host(host)
+    : QObject(parent), m_source(std::move(source)), m_twin(loadTwinSource(m_source.form)),
+      m_fileReading(m_source.reading), m_host(host)
 {
     m_controls = new ControlsModel(m_source.reading.rows, this);
     m_selection = new QItemSelectionModel(m_controls, this);
     m_places = new PlacesModel(m_source.headerName, this);
     m_exercises =
         new ExerciseTracker(m_source.form, m_source.exercises, doneExercises, m_host, this);
-    m_trace = new TraceModel(m_source.reading, this);
+    m_trace = new TraceModel(m_source.reading, m_twin.reading, this);
     m_readTimer = new QTimer(this);
     m_readTimer->setSingleShot(true);
     m_readTimer->setInterval(ReadDelay);

@@ -5,6 +5,7 @@
 #include "lessonsource.h"
 #include "rowdecoding.h"
 #include "tracemodel.h"
+#include "twinsource.h"
 
 #include <QHash>
 #include <QObject>
@@ -42,6 +43,8 @@ public:
     // view, the edited text's while the learner edits it.
     const LessonSource &source() const { return m_source; }
     const WindowReading &reading() const { return m_source.reading; }
+    // The same window written in Qt alone, or one without a form.
+    const TwinSource &twin() const { return m_twin; }
     const LessonHost &host() const { return m_host; }
 
     ControlsModel *controls() const { return m_controls; }
@@ -126,6 +129,7 @@ private:
     void writeRow(const QString &control, const std::optional<DecodedRow> &edited);
 
     LessonSource m_source;
+    TwinSource m_twin;
     const WindowReading m_fileReading; // the collection's file's
     const LessonHost &m_host;
     ControlsModel *m_controls;

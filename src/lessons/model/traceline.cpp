@@ -102,12 +102,16 @@ QList<SourcePlace> handlerPlaces(const WindowReading &reading, const QString &co
     return found;
 }
 
-QString traceLine(const HandlerRun &run, const WindowReading &reading)
+QString traceLine(const HandlerRun &run, const WindowReading &reading, const WindowReading *twin)
 {
     QStringList parts = {eventText(run)};
     const QList<SourcePlace> handler = handlerPlaces(reading, run.control, run.signal);
     if (!handler.isEmpty()) {
-        parts << functionText(handler.first());
+        const QList<SourcePlace> slot =
+            twin ? handlerPlaces(*twin, run.control, run.signal) : QList<SourcePlace>();
+        parts << functionText(handler.first()) +
+                     (slot.isEmpty() ? QString()
+                                     : QStringLiteral(", ใน Qt ล้วน ") + functionText(slot.first()));
         QStringList called;
         for (qsizetype i = 1; i < handler.size(); ++i)
             called << QStringLiteral("เรียก ") + functionText(handler[i]);

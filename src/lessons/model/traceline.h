@@ -16,8 +16,12 @@ QList<SourcePlace> handlerPlaces(const WindowReading &reading, const QString &co
 //   คลิก Command1 → on_Command1_clicked (บรรทัด 81) → Label3 = "Grade = A"
 // the event and its control, the handler and its first line, the window's
 // functions it calls, the platform's operations it called, what changed
-// on the window, and a refused character or the error box's text.
-QString traceLine(const HandlerRun &run, const WindowReading &reading);
+// on the window, and a refused character or the error box's text. Given the
+// reading of the window's twin, written in Qt alone, the handler is followed
+// by the twin's slot that the same signal runs:
+//   on_Command1_clicked (บรรทัด 81), ใน Qt ล้วน computeGrade (บรรทัด 75)
+QString traceLine(const HandlerRun &run, const WindowReading &reading,
+                  const WindowReading *twin = nullptr);
 
 // A text as the trace quotes it: in quotes, its line breaks shown, and cut
 // short with an ellipsis after `longest` characters as the eye sees them.

@@ -16,8 +16,8 @@ const QString EditedCodeMark = QStringLiteral("(โค้ดที่แก้) 
 
 } // namespace
 
-TraceModel::TraceModel(WindowReading reading, QObject *parent)
-    : QAbstractListModel(parent), m_reading(std::move(reading))
+TraceModel::TraceModel(WindowReading reading, WindowReading twin, QObject *parent)
+    : QAbstractListModel(parent), m_reading(std::move(reading)), m_twin(std::move(twin))
 {
     m_showing = new QTimer(this);
     m_showing->setSingleShot(true);
@@ -162,9 +162,10 @@ QString TraceModel::lastLine() const
 const QString &TraceModel::text(Line &line) const
 {
     if (line.text.isEmpty())
-        line.text = line.origin == Origin::EditedCode
-                        ? EditedCodeMark + traceLine(line.run, m_editedReading)
-                        : traceLine(line.run, m_reading);
+        line.text =
+            line.origin == Origin::EditedCode
+                ? EditedCodeMark + traceLine(line.run, m_editedReading)
+                : traceLine(line.run, m_reading, m_twin.places.isEmpty() ? nullptr : &m_twin);
     return line.text;
 }
 

@@ -30,7 +30,9 @@ public:
         SignalRole,
     };
 
-    explicit TraceModel(WindowReading reading, QObject *parent = nullptr);
+    // The twin's reading, of the window written in Qt alone, names its slot
+    // beside each handler of the sample's own code.
+    explicit TraceModel(WindowReading reading, WindowReading twin = {}, QObject *parent = nullptr);
 
     // As many lines as a learner scrolls back through; older ones go.
     static constexpr int MostLines = 200;
@@ -110,6 +112,7 @@ private:
     qsizetype lineCount() const { return qsizetype(m_lines.size()); }
 
     WindowReading m_reading;
+    WindowReading m_twin;
     WindowReading m_editedReading;
     bool m_paused = false;
     QTimer *m_showing;

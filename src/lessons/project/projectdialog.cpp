@@ -70,12 +70,12 @@ bool agreesToReplace(QWidget *lesson, const SaveOutcome &refused)
     return box.clickedButton() == replace;
 }
 
-void tellSaved(QWidget *lesson, const QString &folder)
+void tellSaved(QWidget *lesson, const QString &folder, ProjectKind kind)
 {
     QMessageBox box(QMessageBox::Information, Title,
                     QStringLiteral("บันทึกโปรเจกต์ลงใน %1 แล้ว").arg(folder), QMessageBox::NoButton,
                     lesson);
-    const QString missing = missingBuildTools();
+    const QString missing = missingBuildTools(kind);
     box.setInformativeText(missing.isEmpty()
                                ? QStringLiteral("สร้างและเรียกใช้ได้ด้วยคำสั่งใน README.md ของโปรเจกต์")
                                : missing);
@@ -103,12 +103,14 @@ QString chooseProjectFolder(QWidget *lesson, const QString &form)
     return dialog.selectedFiles().value(0);
 }
 
-void saveProjectFromLesson(QWidget *lesson, const LessonSource &source, const QString &cpp)
+namespace {
+
+void saveFiles(QWidget *lesson, const QString &form, const QList<ProjectFile> &files,
+               ProjectKind kind)
 {
-    const QString folder = chooseProjectFolder(lesson, source.form);
+    const QString folder = chooseProjectFolder(lesson, form);
     if (folder.isEmpty())
         return;
-    const QList<ProjectFile> files = projectFiles(source, cpp);
     SaveOutcome outcome = saveProject(files, folder, false);
     if (outcome.result == SaveOutcome::Result::FolderHoldsFiles) {
         if (!agreesToReplace(lesson, outcome))
@@ -116,7 +118,19 @@ void saveProjectFromLesson(QWidget *lesson, const LessonSource &source, const QS
         outcome = saveProject(files, folder, true);
     }
     if (outcome.result == SaveOutcome::Result::Saved)
-        tellSaved(lesson, folder);
+        tellSaved(lesson, folder, kind);
     else
         QMessageBox::warning(lesson, Title, outcome.thai);
+}
+
+} // namespace
+
+void saveProjectFromLesson(QWidget *lesson, const LessonSource &source, const QString &cpp)
+{
+    saveFiles(lesson, source.form, projectFiles(source, cpp), ProjectKind::Platform);
+}
+
+void saveTwinProjectFromLesson(QWidget *lesson, const TwinSource &twin)
+{
+    saveFiles(lesson, twin.form, plainQtProjectFiles(twin), ProjectKind::PlainQt);
 }

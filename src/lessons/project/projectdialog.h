@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lessonsource.h"
+#include "twinsource.h"
 
 class QString;
 class QWidget;
@@ -15,3 +16,6 @@ QString chooseProjectFolder(QWidget *lesson, const QString &form);
 // when the learner agrees; every failure is said in a box, and once written
 // the learner may open the folder.
 void saveProjectFromLesson(QWidget *lesson, const LessonSource &source, const QString &cpp);
+
+// The same for the project of the sample's twin, written in Qt alone.
+void saveTwinProjectFromLesson(QWidget *lesson, const TwinSource &twin);

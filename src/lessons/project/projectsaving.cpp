@@ -173,7 +173,8 @@ SaveOutcome writeProject(const QDir &dir, const QList<ProjectFile> &files)
     QList<Placing> placings;
     for (const ProjectFile &file : files) {
         placings.append({dir.filePath(file.name)});
-        const Written written = writeTemporary(dir, placings.last(), file.text.toUtf8());
+        const Written written = writeTemporary(
+            dir, placings.last(), file.bytes.isEmpty() ? file.text.toUtf8() : file.bytes);
         if (written != Written::Whole) {
             undo(placings);
             return written == Written::DiskFull ? diskFull(dir.path()) : notWritable(dir.path());
@@ -247,11 +248,14 @@ SaveOutcome saveProject(const QList<ProjectFile> &files, const QString &folder, 
     return outcome;
 }
 
-QString missingBuildTools()
+QString missingBuildTools(ProjectKind kind)
 {
-    // A saved project is built with cmake's own generator, without ninja.
+    // A saved project is built with cmake's own generator, without ninja;
+    // one in Qt alone needs nothing of the collection.
     QStringList packages = findBuildTools().missingPackages;
     packages.removeAll(QStringLiteral("ninja-build"));
+    if (kind == ProjectKind::PlainQt)
+        packages.removeAll(QStringLiteral("thai-samples-dev"));
     if (packages.isEmpty())
         return {};
     return QStringLiteral("จะสร้างโปรแกรมจากโปรเจกต์นี้ได้ ต้องติดตั้ง %1 ก่อน ด้วยคำสั่ง "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessonplugin.h"
 #include "projectfiles.h"
 
 #include <QString>
@@ -40,6 +41,6 @@ struct SaveOutcome
 // file goes is itself replaced, and a folder that is a link is refused.
 SaveOutcome saveProject(const QList<ProjectFile> &files, const QString &folder, bool replace);
 
-// What the project needs to build that this machine lacks, in Thai, with the
-// command that installs it; empty when it has everything.
-QString missingBuildTools();
+// What a project of that kind needs to build that this machine lacks, in
+// Thai, with the command that installs it; empty when it has everything.
+QString missingBuildTools(ProjectKind kind);
