@@ -112,10 +112,22 @@ QString withRecordedLines(const QString &form, QString line)
 // in from the record, and %TIME% standing for a clock's hh:mm:ss.
 QRegularExpression tracePattern(const QString &form, const QString &expected)
 {
-    QStringList pieces = withRecordedLines(form, expected).split(u"%TIME%"_s);
-    for (QString &piece : pieces)
-        piece = QRegularExpression::escape(piece);
-    return QRegularExpression(u'^' + pieces.join(u"\\d\\d:\\d\\d:\\d\\d"_s) + u'$');
+    const auto literal = [](const QString &text) {
+        QStringList pieces = text.split(u"%TIME%"_s);
+        for (QString &piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        return pieces.join(u"\\d\\d:\\d\\d:\\d\\d"_s);
+    };
+    // The sample's handler is followed by the slot of its twin, the window
+    // written in Qt alone, that the same signal runs.
+    const QString recorded = withRecordedLines(form, expected);
+    const qsizetype handler = recorded.indexOf(u"(บรรทัด "_s);
+    const qsizetype after = handler < 0 ? -1 : recorded.indexOf(u')', handler) + 1;
+    if (after <= 0)
+        return QRegularExpression(u'^' + literal(recorded) + u'$');
+    return QRegularExpression(u'^' + literal(recorded.first(after)) +
+                              u", ใน Qt ล้วน \\w+ \\(บรรทัด \\d+\\)"_s +
+                              literal(recorded.sliced(after)) + u'$');
 }
 
 // A line of the trace as its list shows it.

@@ -1,5 +1,7 @@
 #include "codeview.h"
 
+#include "cpphighlighter.h"
+#include "lessonfonts.h"
 #include "sourcelayout.h"
 
 #include <QPainter>
@@ -353,4 +355,17 @@ void CodeView::setTextSize(qreal points)
 int CodeView::currentLine() const
 {
     return textCursor().blockNumber() + 1;
+}
+
+CodeView *sourceView(const QString &text, const QString &fileName, QWidget *parent)
+{
+    auto *view = new CodeView(parent);
+    view->setFont(codeFont());
+    // Highlighted as the text goes in, before anything lays it out: a
+    // highlighter given a filled document colours it later and lays it out
+    // a second time.
+    new CppHighlighter(view->document());
+    view->setPlainText(text);
+    view->setAccessibleName(QStringLiteral("ซอร์สโค้ด ") + fileName);
+    return view;
 }

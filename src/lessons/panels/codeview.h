@@ -9,6 +9,12 @@ class QPainter;
 class QTimer;
 class SourceLayout;
 
+class CodeView;
+
+// A view of a source file, coloured as C++ and named for a screen reader by
+// the file's name.
+CodeView *sourceView(const QString &text, const QString &fileName, QWidget *parent);
+
 // Source with its line numbers in a margin on the left, after the pattern of
 // Qt's Code Editor example, read-only until made editable. Its text stays
 // selectable by the keyboard, so that a learner without a mouse, and a

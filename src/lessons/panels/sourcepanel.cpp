@@ -9,6 +9,7 @@
 #include "lessonfonts.h"
 #include "placesmodel.h"
 #include "traceline.h"
+#include "twinpage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,19 +28,6 @@ namespace {
 QString viewName(const QString &fileName)
 {
     return QStringLiteral("ซอร์สโค้ด ") + fileName;
-}
-
-CodeView *makeView(const QString &text, const QString &fileName, QWidget *parent)
-{
-    auto *view = new CodeView(parent);
-    view->setFont(codeFont());
-    // Highlighted as the text goes in, before anything lays it out: a
-    // highlighter given a filled document colours it later and lays it out
-    // a second time.
-    new CppHighlighter(view->document());
-    view->setPlainText(text);
-    view->setAccessibleName(viewName(fileName));
-    return view;
 }
 
 // The places that choose their control when the cursor is put on them.
@@ -69,11 +57,14 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     m_files = new QTabWidget(this);
     // Without a frame of its own around the page: the source view has one.
     m_files->setDocumentMode(true);
-    // Three short tabs: arrows to scroll them would only be one more stop
+    // Short tabs: arrows to scroll them would only be one more stop
     // for Tab.
     m_files->setUsesScrollButtons(false);
+    // A narrow lesson shortens the tabs' names rather than widening the
+    // column for them all.
+    m_files->setElideMode(Qt::ElideRight);
     m_files->setAccessibleName(QStringLiteral("ไฟล์ซอร์สโค้ด"));
-    m_cppView = makeView(m_lesson.editedCpp(), source.cppName, m_files);
+    m_cppView = sourceView(m_lesson.editedCpp(), source.cppName, m_files);
     m_files->addTab(m_cppView, source.cppName);
     // Most learners read the .cpp: the header's view waits until it is
     // first needed.
@@ -81,6 +72,12 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     new QVBoxLayout(m_headerPage);
     m_headerPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_files->addTab(m_headerPage, source.headerName);
+    // The same window written in Qt alone, the bridge from the collection's
+    // own functions to the Qt that books use.
+    if (!m_lesson.twin().form.isEmpty()) {
+        m_twinPage = new TwinPage(m_lesson, m_files);
+        m_files->addTab(m_twinPage, QStringLiteral("Qt ล้วน"));
+    }
     // The words the lessons use, a tab away from every source.
     m_glossaryPage = new GlossaryPage(m_files);
     m_files->addTab(m_glossaryPage, QStringLiteral("คำศัพท์"));
@@ -294,7 +291,7 @@ CodeView *SourcePanel::headerView()
 {
     if (!m_headerView) {
         const LessonSource &source = m_lesson.source();
-        m_headerView = makeView(source.header, source.headerName, m_headerPage);
+        m_headerView = sourceView(source.header, source.headerName, m_headerPage);
         m_headerView->setTextSize(m_sourceSize);
         m_headerPage->layout()->addWidget(m_headerView);
         // At once, not when the event loop next runs, as a widget added to

@@ -15,6 +15,7 @@ class QTabWidget;
 class QVBoxLayout;
 class GlossaryPage;
 class QTextBrowser;
+class TwinPage;
 
 // The sample's two files, coloured and numbered, in tabs beside the words
 // the lessons use, with a find bar under them and keys that zoom both
@@ -47,6 +48,9 @@ public:
     void addUnderSource(QWidget *widget);
     // The words the lessons use, on a tab beside the sources; F1 shows it.
     QTextBrowser *glossaryView() const;
+    // The sample written in Qt alone, on a tab of its own; nullptr for a
+    // sample without a twin.
+    TwinPage *twinPage() const { return m_twinPage; }
     // Under the files: building the code and running it, and the
     // compiler's messages.
     BuildBar *buildBar() const { return m_buildBar; }
@@ -79,6 +83,7 @@ private:
     CodeView *m_cppView;
     QWidget *m_headerPage;
     CodeView *m_headerView = nullptr;
+    TwinPage *m_twinPage = nullptr;
     GlossaryPage *m_glossaryPage;
     qreal m_sourceSize; // as the keys set both files
     QVBoxLayout *m_layout;
