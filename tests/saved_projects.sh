@@ -4,8 +4,10 @@
 # of tests/fixtures/saved-projects against BUILD's platform package; each
 # project's own program must start and keep running, and its window, drawn
 # as it opens, must be the snapshot tool's picture of the collection's,
-# pixel for pixel. CHANGED holds form8's project saved from its lesson with
-# Command1's caption and width changed: built the same way, it shows them.
+# pixel for pixel. The same for every sample's twin saved with --plain-qt,
+# built in one run of tests/fixtures/plain-projects that finds Qt alone.
+# CHANGED holds form8's project saved from its lesson with Command1's
+# caption and width changed: built the same way, it shows them.
 set -euo pipefail
 program=$1
 snapshot=$2
@@ -24,6 +26,8 @@ mkdir -p "$work/saved" "$work/pictures"
 export QT_QPA_PLATFORM=offscreen
 forms=$("$program" --list | cut -f1)
 [ "$(wc -w <<<"$forms")" = 11 ] || fail "--list gave $(echo $forms)"
+# Each sample has its twin, named in the list's third column.
+[ "$("$program" --list | cut -f3 | grep -c .)" = 11 ] || fail "--list names no twin for some"
 for form in $forms; do
     "$program" --save-project "$form" "$work/saved/$form" >/dev/null ||
         fail "--save-project $form failed"
@@ -65,6 +69,39 @@ for form in $forms; do
             "$work/pictures/$form.png with $work/reference/$form.png"
 done
 echo "the eleven saved projects build, run and show their windows as the collection does"
+
+# The twins' projects, written in Qt alone: nothing of the collection is
+# named to CMake, and none of them finds it.
+mkdir -p "$work/plain" "$work/plain-pictures"
+for form in $forms; do
+    "$program" --save-project "$form" "$work/plain/$form" --plain-qt >/dev/null ||
+        fail "--save-project $form --plain-qt failed"
+done
+if ! env -u CMAKE_PREFIX_PATH -u ThaiSamples_DIR cmake -S "$tests/fixtures/plain-projects" \
+    -B "$work/plain-build" -G Ninja "-DSAVED=$work/plain" >"$work/plain-build.configure.log" 2>&1 ||
+    ! cmake --build "$work/plain-build" >"$work/plain-build.build.log" 2>&1; then
+    cat "$work"/plain-build.*.log >&2
+    fail "the projects in Qt alone do not build"
+fi
+! grep -q ThaiSamples "$work/plain-build/CMakeCache.txt" ||
+    fail "a project in Qt alone found something of the collection"
+for form in $forms; do
+    timeout 2 "$work/plain-build/$form/$form" >/dev/null 2>&1 &
+    programs[$form]=$!
+done
+for form in $forms; do
+    status=0
+    wait "${programs[$form]}" || status=$?
+    [ "$status" = 124 ] || fail "the program of $form's project in Qt alone ended with status $status"
+done
+for form in $forms; do
+    "$work/plain-build/picture_$form" "$work/plain-pictures/$form.png" ||
+        fail "picture_$form of the project in Qt alone failed"
+    cmp -s "$work/plain-pictures/$form.png" "$work/reference/$form.png" ||
+        fail "$form's twin built from its project in Qt alone differs from the collection's:" \
+            "compare $work/plain-pictures/$form.png with $work/reference/$form.png"
+done
+echo "the eleven projects in Qt alone build with Qt alone, run and show the collection's windows"
 
 [ -f "$changed/form8/form8.cpp" ] || fail "no project saved from the lesson in $changed"
 configure_and_build "$changed" "$work/changed-build"
