@@ -147,7 +147,8 @@ SourcePanel::SourcePanel(Lesson &lesson, QWidget *parent) : QWidget(parent), m_l
     markChosen();
     connect(&m_lesson, &Lesson::controlChosen, this, [this](int index, bool reveal) {
         markChosen();
-        if (reveal)
+        // On the twin's tab, the twin shows the control's lines itself.
+        if (reveal && (!m_twinPage || m_files->currentWidget() != m_twinPage))
             showLine(SourceFile::Cpp, m_lesson.reading().rows[index].lines.first);
     });
     connect(&m_lesson, &Lesson::rowEdited, this, &SourcePanel::showEditedRow);
