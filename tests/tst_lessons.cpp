@@ -13,6 +13,7 @@
 #include "sourcepanel.h"
 #include "testsupport.h"
 #include "tracepane.h"
+#include "twinpage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,10 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -126,6 +129,8 @@ private slots:
 
     void choosingAControlPointsToItsCode_data();
     void choosingAControlPointsToItsCode();
+    void twinTabMarksTheChosenControl_data();
+    void twinTabMarksTheChosenControl();
     void keyboardAloneChoosesControls();
     void tabReachesEveryPart();
     void f1InALessonShowsItsWords();
@@ -427,6 +432,65 @@ void TestLessons::choosingAControlPointsToItsCode()
     QCOMPARE(sample->focusWidget(), sampleFocus);
     // The frame goes by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!outlineOn(sample), 3000);
+}
+
+void TestLessons::twinTabMarksTheChosenControl_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("form1 Text1") << u"form1"_s << u"Text1"_s;
+    QTest::newRow("form8 Command1") << u"form8"_s << u"Command1"_s;
+    QTest::newRow("form9 Label4, in a frame") << u"form9"_s << u"Label4"_s;
+}
+
+// On the tab "Qt ล้วน", choosing a control keeps the tab and marks its lines
+// in the twin: every statement of the .cpp that starts with it, the first
+// where it is made, on view, and its member in the .h. A difference listed
+// under the files brings its comment on view.
+void TestLessons::twinTabMarksTheChosenControl()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    LessonWindow *lesson = openWithF1(form);
+    QVERIFY(lesson);
+    TwinPage *twin = lesson->sourcePanel()->twinPage();
+    QVERIFY(twin);
+    QTabWidget *files = lesson->sourcePanel()->files();
+    files->setCurrentWidget(twin);
+    clickEntry(lesson->controlList(), rowNamed(lesson->controlList(), name));
+    QCOMPARE(files->currentWidget(), twin);
+
+    CodeView *cpp = twin->cppView();
+    const QStringList lines = cpp->toPlainText().split(u'\n');
+    const QRegularExpression starts(u"^\\s*"_s + name + u"\\s*(->|=)"_s);
+    QList<int> expected;
+    for (int i = 0; i < lines.size(); ++i)
+        if (starts.match(lines[i]).hasMatch())
+            expected << i + 1;
+    QVERIFY(!expected.isEmpty());
+    const QList<int> marked = cpp->markedLines();
+    for (int line : expected)
+        QVERIFY2(marked.contains(line), qPrintable(u"line %1 unmarked"_s.arg(line)));
+    QVERIFY2(lines[marked.first() - 1].contains(name + u" = new"_s),
+             qPrintable(lines[marked.first() - 1]));
+    const QTextBlock made = cpp->document()->findBlockByNumber(marked.first() - 1);
+    QVERIFY(cpp->viewport()->rect().contains(cpp->cursorRect(QTextCursor(made)).center()));
+    const QStringList header = twin->headerView()->toPlainText().split(u'\n');
+    const QList<int> member = twin->headerView()->markedLines();
+    QCOMPARE(member.size(), 1);
+    QVERIFY2(header[member.first() - 1].trimmed().endsWith(u"*"_s + name + u";"_s),
+             qPrintable(header[member.first() - 1]));
+
+    QListWidget *differences = twin->differenceList();
+    QVERIFY(differences->count() > 0);
+    differences->setFocus();
+    differences->setCurrentRow(0);
+    QTest::keyClick(differences, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), cpp);
+    const int line = differences->item(0)->text().section(u' ', 1, 1).chopped(1).toInt();
+    QVERIFY2(lines[line - 1].contains(u"// ความต่าง:"_s), qPrintable(lines[line - 1]));
+    const QTextBlock comment = cpp->document()->findBlockByNumber(line - 1);
+    QVERIFY(cpp->viewport()->rect().contains(cpp->cursorRect(QTextCursor(comment)).center()));
 }
 
 void TestLessons::keyboardAloneChoosesControls()
