@@ -18,7 +18,10 @@ Six things Orca has to say:
            by its name, with the line the caret is on;
   lesson-parts  the lesson's lists, the first control chosen in them, the
            trace, the row's fields and statements, and the glossary, each by
-           its name.
+           its name;
+  twin     the tab "Qt ล้วน", and the twin's source, the window written in Qt
+           alone, reached with Tab from it as the sample's is: by its name,
+           with the line the caret is on, where the chosen control is made.
 Everything else (the keys reach the program, each step does what it should,
 Orca hears each button the focus lands on) is checked too, so that a check
 above fails only for what Orca says.
@@ -40,7 +43,7 @@ GRADE_BUTTON = "8.  โปรแกรมคำนวณเกรด"
 PROMPT = "กรอกคะแนน"
 GRADE = "Grade = A"
 HINT = "F1 หรือคลิกขวา: ดูบทเรียน."
-CHECKS = ["hint", "prompt", "grade", "refocus", "lesson", "lesson-parts", "trace", "task"]
+CHECKS = ["hint", "prompt", "grade", "refocus", "lesson", "lesson-parts", "twin", "trace", "task"]
 
 SOURCE_VIEW = "ซอร์สโค้ด form8.cpp"
 CONTROL_LIST = "ตัวควบคุมในหน้าต่าง"
@@ -49,6 +52,8 @@ PLACE_LIST = "ส่วนของโค้ดที่เกี่ยวกั
 ROW_FIELDS = "ช่องของแถว"
 STATEMENTS = "คำสั่ง Qt ที่สร้างตัวควบคุมเดียวกัน"
 GLOSSARY = "คำศัพท์"
+TWIN_TAB = "Qt ล้วน"
+TWIN_VIEW = "ซอร์สโค้ด Qt ล้วน gradewindow.cpp"
 # The trace's line for the press, and the exercise it does.
 TRACED = 'on_Command1_clicked'
 TICKED = "ทำแบบฝึกหัดแล้ว: พิมพ์คะแนนที่ได้ Grade = C"
@@ -258,6 +263,23 @@ def main():
                        SECOND_CONTROL)),
                   "the lists, the trace, the row, the glossary and a control chosen: %s"
                   % (opened + places + row + words + chosen))
+
+        # The tab of the window written in Qt alone, chosen as a click would,
+        # then Tab from its tab bar to its source, which puts its caret where
+        # the chosen control is made.
+        tab = next(node for node in descendants(lesson)
+                   if node.get_role() == Atspi.Role.PAGE_TAB and node.get_name() == TWIN_TAB)
+        opened_twin = speech(run.after("choose the tab %r" % TWIN_TAB,
+                                       lambda: Atspi.Action.do_action(tab, 0)))
+        twin_heard = []
+        for _ in range(6):
+            twin_heard += speech(run.press(TAB, "Tab"))
+            if any(TWIN_VIEW in heard for heard in twin_heard):
+                break
+        run.check("twin", any(TWIN_TAB in heard for heard in opened_twin + twin_heard)
+                  and "%s read only text." % TWIN_VIEW in twin_heard
+                  and any("Command3 = new" in heard for heard in twin_heard),
+                  "choosing the tab gave %s, and Tab to its source %s" % (opened_twin, twin_heard))
 
         # With the lesson in front, the grade window is used from the bus,
         # as a learner beside it would click: 65 in the box, then the button.
