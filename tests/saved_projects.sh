@@ -51,16 +51,19 @@ configure_and_build "$work/saved" "$work/build"
 
 # Each project's own program opens its window and waits for the learner: all
 # eleven are started at once, and each must still be running two seconds on.
-declare -A programs
-for form in $forms; do
-    timeout 2 "$work/build/$form/$form" >/dev/null 2>&1 &
-    programs[$form]=$!
-done
-for form in $forms; do
-    status=0
-    wait "${programs[$form]}" || status=$?
-    [ "$status" = 124 ] || fail "the program of $form's project ended with status $status"
-done
+keep_running() { # BUILD-DIR WHICH
+    declare -A programs
+    for form in $forms; do
+        timeout 2 "$1/$form/$form" >/dev/null 2>&1 &
+        programs[$form]=$!
+    done
+    for form in $forms; do
+        status=0
+        wait "${programs[$form]}" || status=$?
+        [ "$status" = 124 ] || fail "the program of $form's $2 ended with status $status"
+    done
+}
+keep_running "$work/build" project
 for form in $forms; do
     "$work/build/picture_$form" "$work/pictures/$form.png" >/dev/null ||
         fail "picture_$form failed"
@@ -85,15 +88,7 @@ if ! env -u CMAKE_PREFIX_PATH -u ThaiSamples_DIR cmake -S "$tests/fixtures/plain
 fi
 ! grep -q ThaiSamples "$work/plain-build/CMakeCache.txt" ||
     fail "a project in Qt alone found something of the collection"
-for form in $forms; do
-    timeout 2 "$work/plain-build/$form/$form" >/dev/null 2>&1 &
-    programs[$form]=$!
-done
-for form in $forms; do
-    status=0
-    wait "${programs[$form]}" || status=$?
-    [ "$status" = 124 ] || fail "the program of $form's project in Qt alone ended with status $status"
-done
+keep_running "$work/plain-build" "project in Qt alone"
 for form in $forms; do
     "$work/plain-build/picture_$form" "$work/plain-pictures/$form.png" ||
         fail "picture_$form of the project in Qt alone failed"
