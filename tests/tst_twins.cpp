@@ -233,6 +233,30 @@ void TestTwins::sameBehaviour_data()
         << u"Text1:  สม ชาย "_s;
 
     // form2
+    QTest::newRow("form2 opens with its caption")
+        << u"form2"_s << QStringList{} << u"Label2: Label2\n"_s;
+    QTest::newRow("form2 greeting")
+        << u"form2"_s << QStringList{u"type Text1 สมหญิง รักเรียน"_s, u"click Command1"_s}
+        << u"Label2: สวัสดีครับ คุณสมหญิง รักเรียน\n"_s;
+    QTest::newRow("form2 no name")
+        << u"form2"_s << QStringList{u"click Command1"_s} << u"Label2: สวัสดีครับ คุณ\n"_s;
+    QTest::newRow("form2 blanks kept")
+        << u"form2"_s << QStringList{u"type Text1   นิด "_s, u"click Command1"_s}
+        << u"Label2: สวัสดีครับ คุณ  นิด \n"_s;
+    QTest::newRow("form2 greeting written over")
+        << u"form2"_s
+        << QStringList{u"type Text1 แดง"_s, u"click Command1"_s, u"click Command1"_s,
+                       u"type Text1 ดี"_s, u"click Command1"_s}
+        << u"Label2: สวัสดีครับ คุณแดงดี\n"_s;
+    QTest::newRow("form2 start again from the caption")
+        << u"form2"_s << QStringList{u"click Command2"_s} << u"Label2: \n"_s;
+    QTest::newRow("form2 start again after a greeting")
+        << u"form2"_s
+        << QStringList{u"type Text1 แดง"_s, u"click Command1"_s, u"click Command2"_s,
+                       u"click Command2"_s}
+        << u"Label2: \nText1: \n"_s;
+    QTest::newRow("form2 picture button takes the focus")
+        << u"form2"_s << QStringList{u"click Command2"_s} << u"focus: Command2"_s;
 
     // form3
 
