@@ -259,6 +259,27 @@ void TestTwins::sameBehaviour_data()
         << u"form2"_s << QStringList{u"click Command2"_s} << u"focus: Command2"_s;
 
     // form3
+    QTest::newRow("form3 bold option")
+        << u"form3"_s << QStringList{u"click Option1"_s} << u"Label1: ทดสอบการแสดงผล | bold\n"_s;
+    QTest::newRow("form3 italic option")
+        << u"form3"_s << QStringList{u"click Option2"_s} << u"Label1: ทดสอบการแสดงผล | italic\n"_s;
+    QTest::newRow("form3 bold then italic")
+        << u"form3"_s << QStringList{u"click Option1"_s, u"click Option2"_s}
+        << u"Label1: ทดสอบการแสดงผล | italic\n"_s;
+    QTest::newRow("form3 italic then bold")
+        << u"form3"_s << QStringList{u"click Option2"_s, u"click Option1"_s}
+        << u"Label1: ทดสอบการแสดงผล | bold\n"_s;
+    QTest::newRow("form3 chosen option clicked again")
+        << u"form3"_s << QStringList{u"click Option2"_s, u"click Option2"_s}
+        << u"Option2: ตัวเอียง | checked | italic\n"_s;
+    QTest::newRow("form3 check boxes change nothing")
+        << u"form3"_s << QStringList{u"click Check1"_s, u"click Check2"_s, u"click Check1"_s}
+        << u"Label1: ทดสอบการแสดงผล\n"_s;
+    QTest::newRow("form3 check boxes after italic")
+        << u"form3"_s
+        << QStringList{u"click Option2"_s, u"click Check1"_s, u"click Check2"_s, u"click Check2"_s}
+        << u"Check1: ตัวหนา | checked | bold\nCheck2: ตัวเอียง | unchecked | italic\n"
+           u"Label1: ทดสอบการแสดงผล | italic\n"_s;
 
     // form4
 
