@@ -282,6 +282,23 @@ void TestTwins::sameBehaviour_data()
            u"Label1: ทดสอบการแสดงผล | italic\n"_s;
 
     // form4
+    QTest::newRow("form4 bold") << u"form4"_s << QStringList{u"click Check1"_s}
+                                << u"Label1: ตัวอย่างการแสดงผล | bold\n"_s;
+    QTest::newRow("form4 italic") << u"form4"_s << QStringList{u"click Check2"_s}
+                                  << u"Label1: ตัวอย่างการแสดงผล | italic\n"_s;
+    QTest::newRow("form4 bold and italic")
+        << u"form4"_s << QStringList{u"click Check1"_s, u"click Check2"_s}
+        << u"Label1: ตัวอย่างการแสดงผล | bold | italic\n"_s;
+    QTest::newRow("form4 bold cleared")
+        << u"form4"_s << QStringList{u"click Check1"_s, u"click Check2"_s, u"click Check1"_s}
+        << u"Label1: ตัวอย่างการแสดงผล | italic\n"_s;
+    QTest::newRow("form4 italic cleared")
+        << u"form4"_s << QStringList{u"click Check2"_s, u"click Check1"_s, u"click Check2"_s}
+        << u"Label1: ตัวอย่างการแสดงผล | bold\n"_s;
+    QTest::newRow("form4 both cleared")
+        << u"form4"_s
+        << QStringList{u"click Check1"_s, u"click Check2"_s, u"click Check1"_s, u"click Check2"_s}
+        << u"Label1: ตัวอย่างการแสดงผล\n"_s;
 
     // form5
 
