@@ -301,6 +301,44 @@ void TestTwins::sameBehaviour_data()
         << u"Label1: ตัวอย่างการแสดงผล\n"_s;
 
     // form5
+    QTest::newRow("form5 opens with the prompt")
+        << u"form5"_s << QStringList{}
+        << u"Combo1: กรุณาเลือก | -1\nLabel1: \nLabel2: \nList1: 0\n"_s;
+    QTest::newRow("form5 day") << u"form5"_s << QStringList{u"click List1 3"_s}
+                               << u"Combo1: กรุณาเลือก | -1\nLabel1: พฤหัสบดี\nLabel2: \n"_s;
+    QTest::newRow("form5 another day")
+        << u"form5"_s << QStringList{u"click List1 3"_s, u"click List1 1"_s}
+        << u"Label1: อังคาร\n"_s;
+    QTest::newRow("form5 day by keys")
+        << u"form5"_s << QStringList{u"click List1 0"_s, u"key List1 End"_s}
+        << u"Label1: อาทิตย์\n"_s;
+    QTest::newRow("form5 month by keys")
+        << u"form5"_s
+        << QStringList{u"key Combo1 Down"_s, u"key Combo1 Down"_s, u"key Combo1 Down"_s,
+                       u"key Combo1 Down"_s, u"key Combo1 Up"_s}
+        << u"Combo1: มีนาคม | 2\nLabel1: \nLabel2: มีนาคม\n"_s;
+    QTest::newRow("form5 month picked") << u"form5"_s << QStringList{u"pick Combo1 3"_s}
+                                        << u"Combo1: เมษายน | 3\nLabel1: \nLabel2: เมษายน\n"_s;
+    QTest::newRow("form5 free text typed")
+        << u"form5"_s
+        << QStringList{u"click Combo1"_s, u"key Combo1 Ctrl+A"_s, u"type Combo1 ธันวาคม"_s,
+                       u"key Combo1 Return"_s, u"key Combo1 Tab"_s}
+        << u"Combo1: ธันวาคม | -1\nLabel1: \nLabel2: \n"_s;
+    QTest::newRow("form5 month typed")
+        << u"form5"_s
+        << QStringList{u"click Combo1"_s, u"key Combo1 Ctrl+A"_s, u"type Combo1 มีนาคม"_s,
+                       u"key Combo1 Return"_s, u"key Combo1 Tab"_s}
+        << u"Combo1: มีนาคม | -1\nLabel1: \nLabel2: \n"_s;
+    QTest::newRow("form5 part of a month typed")
+        << u"form5"_s
+        << QStringList{u"click Combo1"_s, u"key Combo1 Ctrl+A"_s, u"type Combo1 มี"_s,
+                       u"key Combo1 Return"_s, u"key Combo1 Tab"_s}
+        << u"Combo1: มี | -1\nLabel1: \nLabel2: \n"_s;
+    QTest::newRow("form5 month typed after a pick")
+        << u"form5"_s
+        << QStringList{u"key Combo1 Down"_s,   u"click Combo1"_s,      u"key Combo1 Ctrl+A"_s,
+                       u"type Combo1 มีนาคม"_s, u"key Combo1 Return"_s, u"key Combo1 Tab"_s}
+        << u"Combo1: มีนาคม | 0\nLabel1: \nLabel2: มกราคม\n"_s;
 
     // form6
 
