@@ -163,8 +163,8 @@ void CommandLineTest::readsASaveRequest_data()
                                                 u"--plain-qt"_s}
                                  << u"form8"_s << u"/tmp/p"_s << u""_s << u""_s;
     QTest::newRow("in plain Qt, asked first")
-        << QStringList{u"--plain-qt"_s, u"--save-project"_s, u"Form11"_s, u"/tmp/p"_s}
-        << u"Form11"_s << u"/tmp/p"_s << u""_s << u""_s;
+        << QStringList{u"--plain-qt"_s, u"--save-project"_s, u"form1"_s, u"/tmp/p"_s}
+        << u"form1"_s << u"/tmp/p"_s << u""_s << u""_s;
     QTest::newRow("folder first") << QStringList{u"/tmp/p"_s, u"--save-project"_s, u"form8"_s}
                                   << u"form8"_s << u"/tmp/p"_s << u""_s << u""_s;
     QTest::newRow("no form or folder")
