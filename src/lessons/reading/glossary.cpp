@@ -37,6 +37,15 @@ const QList<GlossaryEntry> &glossary()
         {QStringLiteral("เชื่อมสัญญาณกับตัวจัดการเหตุการณ์"), QStringLiteral("connect"),
          QStringLiteral("คำสั่งในคอนสตรักเตอร์ของหน้าต่าง เช่น connectHandler(...) "
                         "ที่บอกว่าเมื่อมีสัญญาณนี้ ให้เรียกฟังก์ชันใด")},
+        {QStringLiteral("สล็อต"), QStringLiteral("slot"),
+         QStringLiteral("ฟังก์ชันของคลาสที่เชื่อมกับสัญญาณด้วย connect "
+                        "ในหน้าต่างที่เขียนด้วย Qt ล้วน สล็อตตั้งชื่อตามสิ่งที่ทำ เช่น showGreeting")},
+        {QStringLiteral("Qt ล้วน"), QStringLiteral("plain Qt"),
+         QStringLiteral("หน้าต่างเดียวกับตัวอย่างที่เขียนด้วย Qt อย่างเดียว ไม่มีตารางผังหน้าต่างและ connectHandler "
+                        "สร้างตัวควบคุมด้วย new ในคอนสตรักเตอร์ แล้ววางด้วย setGeometry เป็นพิกเซล")},
+        {QStringLiteral("ความต่าง"), QStringLiteral("difference"),
+         QStringLiteral("สิ่งที่โค้ด Qt ล้วนทำเพิ่มเอง เพราะ Qt ทำต่างจากตัวอย่าง "
+                        "เขียนไว้ในความเห็นที่ขึ้นต้นด้วย // ความต่าง:")},
         {QStringLiteral("ตัวแปรสมาชิก"), QStringLiteral("member variable"),
          QStringLiteral("ตัวแปรในคลาสของหน้าต่างที่ชี้ไปยังตัวควบคุม เขียนไว้ในไฟล์ .h "
                         "เช่น Text1 ทำให้ตัวจัดการเหตุการณ์เรียก Text1->text() ได้")},
