@@ -1,0 +1,4 @@
+#include "crossingwindow.h"
+#include <QLabel>
+#include "values.h"
+#include <vector>
