@@ -523,10 +523,13 @@ void TestLessonTrace::tickWhileABoxWaitsHasItsOwnLine()
                  .match(tick)
                  .hasMatch(),
              qPrintable(tick));
-    QCOMPARE(opened.trace()->lastLine(),
-             withRecordedLines(
-                 u"form9"_s,
-                 u"คลิก Command4 → on_Command4_clicked (บรรทัด #) → ข้อผิดพลาด: หารด้วยศูนย์ไม่ได้"_s));
+    const QString click = opened.trace()->lastLine();
+    QVERIFY2(
+        tracePattern(u"form9"_s,
+                     u"คลิก Command4 → on_Command4_clicked (บรรทัด #) → ข้อผิดพลาด: หารด้วยศูนย์ไม่ได้"_s)
+            .match(click)
+            .hasMatch(),
+        qPrintable(click));
 }
 
 void TestLessonTrace::keepsTheLastLines_data()
