@@ -271,8 +271,10 @@ def main():
                    if node.get_role() == Atspi.Role.PAGE_TAB and node.get_name() == TWIN_TAB)
         opened_twin = speech(run.after("choose the tab %r" % TWIN_TAB,
                                        lambda: Atspi.Action.do_action(tab, 0)))
+        # From the list of controls: past the save, the places, the files' tab
+        # bar, the editing and building buttons and the twin's own tab bar.
         twin_heard = []
-        for _ in range(6):
+        for _ in range(10):
             twin_heard += speech(run.press(TAB, "Tab"))
             if any(TWIN_VIEW in heard for heard in twin_heard):
                 break
