@@ -341,6 +341,10 @@ void TestTwins::sameBehaviour_data()
         << u"Combo1: มีนาคม | 0\nLabel1: \nLabel2: มกราคม\n"_s;
 
     // form6
+    QTest::newRow("form6 empty until the first tick")
+        << u"form6"_s << QStringList{} << u"Label2:  | bold"_s;
+    QTest::newRow("form6 tick writes the time")
+        << u"form6"_s << QStringList{u"tick Timer1"_s} << u"Label2: hh:mm:ss | bold"_s;
 
     // form7
 
