@@ -347,6 +347,12 @@ void TestTwins::sameBehaviour_data()
         << u"form6"_s << QStringList{u"tick Timer1"_s} << u"Label2: hh:mm:ss | bold"_s;
 
     // form7
+    QTest::newRow("form7 question box")
+        << u"form7"_s << QStringList{u"click Command1"_s}
+        << u"ยืนยัน |  คุณต้องการออกจากโปรแกรมใช่หรือไม่ | icon 4 | ตกลง"_s;
+    QTest::newRow("form7 window stays")
+        << u"form7"_s << QStringList{u"click Command1"_s, u"click Command1"_s}
+        << u"Command1: คลิกเลย !!!"_s;
 
     // form8
 
