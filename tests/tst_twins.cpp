@@ -100,6 +100,8 @@ QString boxesText(const QList<ShownBox> &boxes)
 //   paste TEXT         the text put on the clipboard
 //   click NAME         a mouse click on the control (on its item N: NAME N)
 //   pick NAME N        a combo box's entry N chosen from its list
+//   press NAME KEY C   one key press carrying the character C, as a keyboard
+//                      sends some that QTest sends without (Delete, U+007F)
 //   tick NAME          the timer's next tick, now
 void take(QWidget *window, const QString &step)
 {
@@ -121,6 +123,9 @@ void take(QWidget *window, const QString &step)
         commitText(widget, rest);
     } else if (verb == u"key") {
         QTest::keySequence(widget, QKeySequence(rest));
+    } else if (verb == u"press") {
+        const Qt::Key key = QKeySequence(rest.section(u' ', 0, 0))[0].key();
+        QTest::sendKeyEvent(QTest::Click, widget, key, rest.section(u' ', 1), Qt::NoModifier);
     } else if (verb == u"pick") {
         auto *combo = qobject_cast<QComboBox *>(widget);
         QVERIFY(combo);
