@@ -360,6 +360,134 @@ void TestTwins::sameBehaviour_data()
         << u"Command1: คลิกเลย !!!"_s;
 
     // form8
+    // Each threshold from both sides; a score is rounded, a half to the even
+    // neighbour, before it is graded.
+    QTest::newRow("form8 101 too high")
+        << u"form8"_s << QStringList{u"type Text1 101"_s, u"click Command1"_s}
+        << u"Label3: กรุณากรอกคะแนน 0 -100 \n"_s;
+    QTest::newRow("form8 100 is A")
+        << u"form8"_s << QStringList{u"type Text1 100"_s, u"click Command1"_s}
+        << u"Label3: Grade = A\n"_s;
+    QTest::newRow("form8 80 is A")
+        << u"form8"_s << QStringList{u"type Text1 80"_s, u"click Command1"_s}
+        << u"Label3: Grade = A\n"_s;
+    QTest::newRow("form8 79 is B")
+        << u"form8"_s << QStringList{u"type Text1 79"_s, u"click Command1"_s}
+        << u"Label3: Grade = B\n"_s;
+    QTest::newRow("form8 70 is B")
+        << u"form8"_s << QStringList{u"type Text1 70"_s, u"click Command1"_s}
+        << u"Label3: Grade = B\n"_s;
+    QTest::newRow("form8 69 is C")
+        << u"form8"_s << QStringList{u"type Text1 69"_s, u"click Command1"_s}
+        << u"Label3: Grade = C\n"_s;
+    QTest::newRow("form8 60 is C")
+        << u"form8"_s << QStringList{u"type Text1 60"_s, u"click Command1"_s}
+        << u"Label3: Grade = C\n"_s;
+    QTest::newRow("form8 59 is D")
+        << u"form8"_s << QStringList{u"type Text1 59"_s, u"click Command1"_s}
+        << u"Label3: Grade = D\n"_s;
+    QTest::newRow("form8 50 is D")
+        << u"form8"_s << QStringList{u"type Text1 50"_s, u"click Command1"_s}
+        << u"Label3: Grade = D\n"_s;
+    QTest::newRow("form8 49 is E")
+        << u"form8"_s << QStringList{u"type Text1 49"_s, u"click Command1"_s}
+        << u"Label3: Grade = E\n"_s;
+    QTest::newRow("form8 1 is E") << u"form8"_s
+                                  << QStringList{u"type Text1 1"_s, u"click Command1"_s}
+                                  << u"Label3: Grade = E\n"_s;
+    QTest::newRow("form8 leading zeros")
+        << u"form8"_s << QStringList{u"type Text1 007"_s, u"click Command1"_s}
+        << u"Label3: Grade = E\n"_s;
+    QTest::newRow("form8 point last")
+        << u"form8"_s << QStringList{u"type Text1 5."_s, u"click Command1"_s}
+        << u"Label3: Grade = E\n"_s;
+    QTest::newRow("form8 0 not graded")
+        << u"form8"_s << QStringList{u"type Text1 0"_s, u"click Command1"_s}
+        << u"Label3: กรุณากรอกคะแนนใหม่ !! \n"_s;
+    QTest::newRow("form8 0.5 rounds to even 0")
+        << u"form8"_s << QStringList{u"type Text1 0.5"_s, u"click Command1"_s}
+        << u"Label3: กรุณากรอกคะแนนใหม่ !! \n"_s;
+    QTest::newRow("form8 0.6 rounds to 1")
+        << u"form8"_s << QStringList{u"type Text1 0.6"_s, u"click Command1"_s}
+        << u"Label3: Grade = E\n"_s;
+    QTest::newRow("form8 empty box")
+        << u"form8"_s << QStringList{u"click Command1"_s} << u"Label3: กรุณากรอกตัวเลข \n"_s;
+    QTest::newRow("form8 lone point")
+        << u"form8"_s << QStringList{u"type Text1 ."_s, u"click Command1"_s}
+        << u"เกิดข้อผิดพลาด | ข้อความที่กรอกไม่ใช่ตัวเลข | icon 3 | ตกลง"_s;
+    QTest::newRow("form8 error keeps the grade")
+        << u"form8"_s
+        << QStringList{u"type Text1 75"_s,       u"click Command1"_s, u"key Text1 Backspace"_s,
+                       u"key Text1 Backspace"_s, u"type Text1 ."_s,   u"click Command1"_s}
+        << u"Label3: Grade = B\n"_s;
+    // Typing: digits, points, Backspace and Enter go in; any other character
+    // is refused with a message, a key or an input method's commit alike.
+    QTest::newRow("form8 Latin letter")
+        << u"form8"_s << QStringList{u"type Text1 1a"_s} << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    QTest::newRow("form8 Thai letter")
+        << u"form8"_s << QStringList{u"type Text1 1ก"_s} << u"Text1: 1\n"_s;
+    QTest::newRow("form8 blank") << u"form8"_s << QStringList{u"type Text1 1 "_s}
+                                 << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    QTest::newRow("form8 minus") << u"form8"_s << QStringList{u"type Text1 -"_s}
+                                 << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    QTest::newRow("form8 comma") << u"form8"_s << QStringList{u"type Text1 1,"_s}
+                                 << u"Text1: 1\n"_s;
+    QTest::newRow("form8 Escape") << u"form8"_s
+                                  << QStringList{u"type Text1 1"_s, u"key Text1 Esc"_s}
+                                  << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    QTest::newRow("form8 Ctrl+V") << u"form8"_s << QStringList{u"paste 12"_s, u"key Text1 Ctrl+V"_s}
+                                  << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    QTest::newRow("form8 points") << u"form8"_s << QStringList{u"type Text1 .1."_s}
+                                  << u"Text1: .1.\n"_s;
+    QTest::newRow("form8 Backspace")
+        << u"form8"_s << QStringList{u"type Text1 12"_s, u"key Text1 Backspace"_s}
+        << u"Text1: 1\n"_s;
+    QTest::newRow("form8 Enter computes nothing")
+        << u"form8"_s << QStringList{u"type Text1 75"_s, u"key Text1 Return"_s} << u"Label3: \n"_s;
+    QTest::newRow("form8 Delete") << u"form8"_s
+                                  << QStringList{u"type Text1 12"_s, u"key Text1 Home"_s,
+                                                 u"press Text1 Del \x7f"_s}
+                                  << u"Text1: 2\n"_s;
+    QTest::newRow("form8 Shift+Tab moves back")
+        << u"form8"_s << QStringList{u"press Text1 Backtab \t"_s} << u"focus: Command1"_s;
+    QTest::newRow("form8 Tab moves on")
+        << u"form8"_s << QStringList{u"key Text1 Tab"_s} << u"Label3: \nLabel4"_s;
+    QTest::newRow("form8 fourth digit")
+        << u"form8"_s << QStringList{u"type Text1 1234"_s} << u"Label3: \nLabel4"_s;
+    QTest::newRow("form8 fourth letter")
+        << u"form8"_s << QStringList{u"type Text1 123a"_s} << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    QTest::newRow("form8 committed Thai")
+        << u"form8"_s << QStringList{u"type Text1 5"_s, u"commit Text1 กข"_s}
+        << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    QTest::newRow("form8 commit keeps its digits")
+        << u"form8"_s << QStringList{u"commit Text1 7ก5"_s} << u"Text1: 75\n"_s;
+    QTest::newRow("form8 refusal focuses the box")
+        << u"form8"_s << QStringList{u"type Text1 75"_s, u"click Command1"_s, u"type Text1 x"_s}
+        << u"focus: Text1"_s;
+    QTest::newRow("form8 digits after a refusal")
+        << u"form8"_s << QStringList{u"click Command1"_s, u"type Text1 x75"_s}
+        << u"Label3: กรุณากรอกตัวเลข\n"_s;
+    // Shift+Insert types no character: what it pastes is not filtered.
+    QTest::newRow("form8 pasted letters")
+        << u"form8"_s << QStringList{u"paste abc"_s, u"key Text1 Shift+Ins"_s, u"click Command1"_s}
+        << u"เกิดข้อผิดพลาด | ข้อความที่กรอกไม่ใช่ตัวเลข | icon 3 | ตกลง"_s;
+    QTest::newRow("form8 pasted infinity")
+        << u"form8"_s << QStringList{u"paste inf"_s, u"key Text1 Shift+Ins"_s, u"click Command1"_s}
+        << u"เกิดข้อผิดพลาด | ข้อความที่กรอกไม่ใช่ตัวเลข | icon 3 | ตกลง"_s;
+    QTest::newRow("form8 pasted 9e9")
+        << u"form8"_s << QStringList{u"paste 9e9"_s, u"key Text1 Shift+Ins"_s, u"click Command1"_s}
+        << u"ตัวเลขที่กรอกเกินขอบเขตที่รับได้ (-32768 ถึง 32767) | icon 3"_s;
+    QTest::newRow("form8 pasted blanks around")
+        << u"form8"_s << QStringList{u"paste  80"_s, u"key Text1 Shift+Ins"_s, u"click Command1"_s}
+        << u"Label3: Grade = A\n"_s;
+    QTest::newRow("form8 pasted negative")
+        << u"form8"_s << QStringList{u"paste -5"_s, u"key Text1 Shift+Ins"_s, u"click Command1"_s}
+        << u"Label3: กรุณากรอกคะแนนใหม่ !! \n"_s;
+    QTest::newRow("form8 start again")
+        << u"form8"_s << QStringList{u"type Text1 75"_s, u"click Command1"_s, u"click Command2"_s}
+        << u"Label3:  \n"_s;
+    QTest::newRow("form8 Command3 closes")
+        << u"form8"_s << QStringList{u"click Command3"_s} << u"closed"_s;
 
     // form9
 

@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <cmath>
+#include <QtMath>
 
 namespace {
 
@@ -66,20 +66,23 @@ protected:
     }
 };
 
-// ขนาดตัวอักษรเป็นพิกเซล: พอยต์คูณ 96 หารด้วย 72 เช่น 12 พอยต์เป็น 16 พิกเซล
-void setFontSize(QWidget *control, int pixels, bool bold = false)
+// ฟอนต์ของโปรแกรมที่ขนาดนี้เป็นพิกเซล: พอยต์คูณ 96 หารด้วย 72 เช่น 12 พอยต์เป็น 16 พิกเซล
+QFont pixelFont(int pixels, bool bold = false)
 {
-    QFont font = control->font();
+    QFont font;
     font.setPixelSize(pixels);
     font.setBold(bold);
-    control->setFont(font);
+    return font;
 }
 
-void setTextColour(QWidget *control, const QColor &colour)
+// สีตัวอักษรของป้าย และสีพื้นถ้าให้มา สีที่ไม่ได้ตั้งเป็นสีของหน้าต่าง
+QPalette labelColours(const QColor &text, const QColor &background = QColor())
 {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, text);
+    if (background.isValid())
+        palette.setColor(QPalette::Window, background);
+    return palette;
 }
 
 // ทุกช่วงเทียบด้วยมากกว่าจากช่วงบนลงมา คะแนน 0 จึงไม่ได้เกรด
@@ -147,30 +150,30 @@ GradeWindow::GradeWindow(QWidget *parent) : QWidget(parent)
     // ความต่าง: QLabel วางข้อความไว้กลางป้ายในแนวตั้ง ป้ายของตัวอย่างวางข้อความชิดขอบบน
     // จึงตั้ง Qt::AlignTop เองทุกป้าย
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFontSize(Label4, 32);
-    setTextColour(Label4, Qt::white);
+    Label4->setFont(pixelFont(32));
+    Label4->setPalette(labelColours(Qt::white));
 
     Label1 = new QLabel("กรอกคะแนน", this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(136, 104, 113, 33);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFontSize(Label1, 19);
+    Label1->setFont(pixelFont(19));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(264, 96, 105, 41);
-    setFontSize(Text1, 19);
+    Text1->setFont(pixelFont(19));
     Text1->setMaxLength(3);
-    Label1->setBuddy(Text1);
     // ความต่าง: ตัวตรวจสอบ (QValidator) ตรวจข้อความทั้งกล่อง ข้อความที่วางลงในกล่องก็ถูกตรวจด้วย
     // ตัวกรองของตัวอย่างดูเฉพาะตัวอักษรที่พิมพ์ และเขียนคำเตือนลงในป้าย Label3
     // จึงใช้ตัวกรองเหตุการณ์ของหน้าต่างแทน
     Text1->installEventFilter(this);
+    Label1->setBuddy(Text1);
 
     Command1 = new QPushButton("คิดเกรด", this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(152, 168, 81, 49);
-    setFontSize(Command1, 16, true);
+    Command1->setFont(pixelFont(16, true));
     // ไม่มีปุ่มใดเป็นปุ่มที่ Enter กด
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &GradeWindow::computeGrade);
@@ -178,17 +181,16 @@ GradeWindow::GradeWindow(QWidget *parent) : QWidget(parent)
     Command2 = new QPushButton("เริ่มใหม่", this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(240, 168, 89, 49);
-    setFontSize(Command2, 16, true);
+    Command2->setFont(pixelFont(16, true));
     Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &GradeWindow::startAgain);
 
     Command3 = new QPushButton("ออก", this);
     Command3->setObjectName("Command3");
     Command3->setGeometry(336, 168, 73, 49);
-    setFontSize(Command3, 16, true);
+    Command3->setFont(pixelFont(16, true));
     Command3->setAutoDefault(false);
-    // สล็อต close ของ QWidget ปิดหน้าต่างนี้
-    connect(Command3, &QPushButton::clicked, this, &GradeWindow::close);
+    connect(Command3, &QPushButton::clicked, this, &GradeWindow::closeWindow);
 
     // ความต่าง: QLabel ตัดข้อความที่กว้างกว่าป้ายทิ้ง ป้ายของตัวอย่างย่อตัวอักษรลงจนข้อความพอดี
     // ป้าย Label2 ("::" ตัวท้ายล้นป้าย) และ Label3 ("กรุณากรอกคะแนน 0 -100 ") จึงเป็น FittingLabel
@@ -196,20 +198,17 @@ GradeWindow::GradeWindow(QWidget *parent) : QWidget(parent)
     Label2->setObjectName("Label2");
     Label2->setGeometry(40, 264, 105, 41);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFontSize(Label2, 19);
+    Label2->setFont(pixelFont(19));
 
     Label3 = new FittingLabel(this);
     Label3->setObjectName("Label3");
     Label3->setGeometry(152, 248, 281, 49);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setFontSize(Label3, 24);
-    setTextColour(Label3, Qt::red);
+    Label3->setFont(pixelFont(24));
     // ความต่าง: QLabel โปร่งใส เห็นพื้นของหน้าต่าง ป้ายของตัวอย่างที่ไม่ได้ตั้งให้โปร่งใส
     // เติมพื้นด้วยสีของปุ่ม จึงตั้งสีพื้นและ setAutoFillBackground เอง
-    QPalette resultPalette = Label3->palette();
-    resultPalette.setColor(QPalette::Window, resultPalette.color(QPalette::Button));
-    Label3->setPalette(resultPalette);
+    Label3->setPalette(labelColours(Qt::red, palette().color(QPalette::Button)));
     Label3->setAutoFillBackground(true);
 
     setTabOrder(Text1, Command2);
@@ -264,16 +263,16 @@ void GradeWindow::computeGrade()
     bool ok = false;
     const double value = score.toDouble(&ok);
     // ความต่าง: toDouble คืนค่า 0 เมื่อข้อความไม่ใช่ตัวเลข เช่น จุดตัวเดียว และอ่าน inf กับ nan
-    // เป็นตัวเลขได้ ตัวอย่างแจ้งข้อผิดพลาดในกล่องแจ้งข้อความทุกกรณีนี้ จึงตรวจ ok และ isfinite เอง
-    if (!ok || !std::isfinite(value)) {
+    // เป็นตัวเลขได้ ตัวอย่างแจ้งข้อผิดพลาดในกล่องแจ้งข้อความทุกกรณีนี้ จึงตรวจ ok และ qIsFinite เอง
+    if (!ok || !qIsFinite(value)) {
         showError(this, "ข้อความที่กรอกไม่ใช่ตัวเลข");
         return;
     }
     // ความต่าง: qRound ปัดครึ่งออกจากศูนย์ 0.5 จึงเป็น 1 ตัวอย่างปัดครึ่งไปหาเลขคู่ 0.5 เป็น 0
-    // และ 1.5 เป็น 2 จึงปัดด้วย std::nearbyint ซึ่งปัดแบบเดียวกัน
+    // และ 1.5 เป็น 2 จึงปัดด้วย std::nearbyint ของ C++ (มากับ <QtMath>) ซึ่งปัดแบบเดียวกัน
     const double rounded = std::nearbyint(value);
-    // ความต่าง: double รับตัวเลขได้แทบทุกขนาด ตัวอย่างแปลงคะแนนเป็นจำนวนเต็ม 16 บิต และแจ้ง
-    // ข้อผิดพลาดเมื่อเกินช่วงนั้น เช่น 9e9 ที่วางลงในกล่อง จึงตรวจช่วงเอง
+    // ความต่าง: double รับตัวเลขได้แทบทุกขนาด ตัวอย่างแปลงคะแนนเป็นจำนวนเต็ม 16 บิต
+    // และแจ้งข้อผิดพลาดเมื่อเกินช่วงนั้น เช่น 9e9 ที่วางลงในกล่อง จึงตรวจช่วงเอง
     if (rounded < -32768 || rounded > 32767) {
         showError(this, "ตัวเลขที่กรอกเกินขอบเขตที่รับได้ (-32768 ถึง 32767)");
         return;
@@ -286,4 +285,10 @@ void GradeWindow::startAgain()
     Text1->clear();
     Label3->setText(" ");
     Text1->setFocus();
+}
+
+// ปุ่ม "ออก" ปิดเฉพาะหน้าต่างนี้ หน้าต่างอื่นที่เปิดอยู่ยังทำงานต่อ
+void GradeWindow::closeWindow()
+{
+    close();
 }

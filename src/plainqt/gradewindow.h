@@ -19,6 +19,7 @@ protected:
 private slots:
     void computeGrade();
     void startAgain();
+    void closeWindow();
 
 private:
     void refuseTyping();
