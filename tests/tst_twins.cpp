@@ -490,6 +490,244 @@ void TestTwins::sameBehaviour_data()
         << u"form8"_s << QStringList{u"click Command3"_s} << u"closed"_s;
 
     // form9
+    // Each row ticks the clock first, which also stops it: the two clocks
+    // cannot show different times between the steps.
+    QTest::newRow("form9 clock") << u"form9"_s << QStringList{u"tick Timer1"_s}
+                                 << u"Label3: hh:mm:ss"_s;
+    QTest::newRow("form9 12 + 5") << u"form9"_s
+                                  << QStringList{u"tick Timer1"_s, u"type Text1 12"_s,
+                                                 u"type Text2 5"_s, u"click Command1"_s}
+                                  << u"Label4: 17\n"_s;
+    QTest::newRow("form9 12 - 5") << u"form9"_s
+                                  << QStringList{u"tick Timer1"_s, u"type Text1 12"_s,
+                                                 u"type Text2 5"_s, u"click Command2"_s}
+                                  << u"Label4: 7\n"_s;
+    QTest::newRow("form9 12 x 5") << u"form9"_s
+                                  << QStringList{u"tick Timer1"_s, u"type Text1 12"_s,
+                                                 u"type Text2 5"_s, u"click Command3"_s}
+                                  << u"Label4: 60\n"_s;
+    QTest::newRow("form9 12 / 5") << u"form9"_s
+                                  << QStringList{u"tick Timer1"_s, u"type Text1 12"_s,
+                                                 u"type Text2 5"_s, u"click Command4"_s}
+                                  << u"Label4: 2.40\n"_s;
+    QTest::newRow("form9 5 - 12") << u"form9"_s
+                                  << QStringList{u"tick Timer1"_s, u"type Text1 5"_s,
+                                                 u"type Text2 12"_s, u"click Command2"_s}
+                                  << u"Label4: -7\n"_s;
+    QTest::newRow("form9 5 / 12") << u"form9"_s
+                                  << QStringList{u"tick Timer1"_s, u"type Text1 5"_s,
+                                                 u"type Text2 12"_s, u"click Command4"_s}
+                                  << u"Label4: 0.42\n"_s;
+    QTest::newRow("form9 -7 / 2") << u"form9"_s
+                                  << QStringList{u"tick Timer1"_s, u"type Text1 -7"_s,
+                                                 u"type Text2 2"_s, u"click Command4"_s}
+                                  << u"Label4: -3.50\n"_s;
+    QTest::newRow("form9 2.5 x 4") << u"form9"_s
+                                   << QStringList{u"tick Timer1"_s, u"type Text1 2.5"_s,
+                                                  u"type Text2 4"_s, u"click Command3"_s}
+                                   << u"Label4: 10\n"_s;
+    QTest::newRow("form9 empty boxes")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"click Command3"_s} << u"Label4: 0\n"_s;
+    QTest::newRow("form9 12abc + 5") << u"form9"_s
+                                     << QStringList{u"tick Timer1"_s, u"type Text1 12abc"_s,
+                                                    u"type Text2 5"_s, u"click Command1"_s}
+                                     << u"Label4: 17\n"_s;
+    QTest::newRow("form9 abc + 5") << u"form9"_s
+                                   << QStringList{u"tick Timer1"_s, u"type Text1 abc"_s,
+                                                  u"type Text2 5"_s, u"click Command1"_s}
+                                   << u"Label4: 5\n"_s;
+    QTest::newRow("form9 15 digits")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 123456789012345"_s, u"type Text2 5"_s,
+                       u"click Command2"_s}
+        << u"Label4: 123456789012340\n"_s;
+    QTest::newRow("form9 exponent form")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 123456789012345678"_s, u"type Text2 5"_s,
+                       u"click Command1"_s}
+        << u"Label4: 1.23456789012346E+17\n"_s;
+    QTest::newRow("form9 negative exponent form")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 -123456789012345678"_s, u"type Text2 5"_s,
+                       u"click Command2"_s}
+        << u"Label4: -1.23456789012346E+17\n"_s;
+    QTest::newRow("form9 blanks inside")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 1 2"_s, u"click Command1"_s}
+        << u"Label4: 12\n"_s;
+    QTest::newRow("form9 blank after sign")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 - 4"_s, u"click Command1"_s}
+        << u"Label4: -4\n"_s;
+    QTest::newRow("form9 plus sign")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 +2.5"_s, u"click Command1"_s}
+        << u"Label4: 2.5\n"_s;
+    QTest::newRow("form9 leading zeros")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 007"_s, u"click Command1"_s}
+        << u"Label4: 7\n"_s;
+    QTest::newRow("form9 point first")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 .5"_s, u"click Command1"_s}
+        << u"Label4: 0.5\n"_s;
+    QTest::newRow("form9 point last")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 5."_s, u"click Command1"_s}
+        << u"Label4: 5\n"_s;
+    QTest::newRow("form9 lone point")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 ."_s, u"click Command1"_s}
+        << u"Label4: 0\n"_s;
+    QTest::newRow("form9 second point ends it")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 1.2.3"_s, u"click Command1"_s}
+        << u"Label4: 1.2\n"_s;
+    QTest::newRow("form9 comma is no point")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 1,5"_s, u"click Command1"_s}
+        << u"Label4: 1\n"_s;
+    QTest::newRow("form9 exponent")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 1.5e3"_s, u"click Command1"_s}
+        << u"Label4: 1500\n"_s;
+    QTest::newRow("form9 exponent without digits")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 3e"_s, u"click Command1"_s}
+        << u"Label4: 3\n"_s;
+    QTest::newRow("form9 Thai digits are no digits")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 ๑๒"_s, u"click Command1"_s}
+        << u"Label4: 0\n"_s;
+    QTest::newRow("form9 underflow to zero")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 1e-400"_s, u"click Command1"_s}
+        << u"Label4: 0\n"_s;
+    QTest::newRow("form9 0.1 + 0.2") << u"form9"_s
+                                     << QStringList{u"tick Timer1"_s, u"type Text1 0.1"_s,
+                                                    u"type Text2 0.2"_s, u"click Command1"_s}
+                                     << u"Label4: 0.3\n"_s;
+    QTest::newRow("form9 15 significant digits")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 2"_s, u"type Text2 0.3333333333333333"_s,
+                       u"click Command3"_s}
+        << u"Label4: 0.666666666666667\n"_s;
+    QTest::newRow("form9 negative zero")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 -0"_s, u"type Text2 5"_s, u"click Command3"_s}
+        << u"Label4: 0\n"_s;
+    QTest::newRow("form9 1E+15") << u"form9"_s
+                                 << QStringList{u"tick Timer1"_s, u"type Text1 1e15"_s,
+                                                u"click Command1"_s}
+                                 << u"Label4: 1E+15\n"_s;
+    QTest::newRow("form9 rounds to 1E+15")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 999999999999999.9"_s, u"click Command1"_s}
+        << u"Label4: 1E+15\n"_s;
+    QTest::newRow("form9 1E-05 plain")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 0.00001"_s, u"click Command1"_s}
+        << u"Label4: 0.00001\n"_s;
+    QTest::newRow("form9 1E-06") << u"form9"_s
+                                 << QStringList{u"tick Timer1"_s, u"type Text1 0.000001"_s,
+                                                u"click Command1"_s}
+                                 << u"Label4: 1E-06\n"_s;
+    QTest::newRow("form9 small with digits")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 1.25e-7"_s, u"click Command1"_s}
+        << u"Label4: 1.25E-07\n"_s;
+    QTest::newRow("form9 large") << u"form9"_s
+                                 << QStringList{u"tick Timer1"_s, u"type Text1 1.5e307"_s,
+                                                u"click Command1"_s}
+                                 << u"Label4: 1.5E+307\n"_s;
+    QTest::newRow("form9 1 / 3") << u"form9"_s
+                                 << QStringList{u"tick Timer1"_s, u"type Text1 1"_s,
+                                                u"type Text2 3"_s, u"click Command4"_s}
+                                 << u"Label4: 0.33\n"_s;
+    QTest::newRow("form9 2 / 3") << u"form9"_s
+                                 << QStringList{u"tick Timer1"_s, u"type Text1 2"_s,
+                                                u"type Text2 3"_s, u"click Command4"_s}
+                                 << u"Label4: 0.67\n"_s;
+    QTest::newRow("form9 half away from zero")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 1"_s, u"type Text2 8"_s, u"click Command4"_s}
+        << u"Label4: 0.13\n"_s;
+    QTest::newRow("form9 negative half away from zero")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 -1"_s, u"type Text2 8"_s, u"click Command4"_s}
+        << u"Label4: -0.13\n"_s;
+    QTest::newRow("form9 decimal half") << u"form9"_s
+                                        << QStringList{u"tick Timer1"_s, u"type Text1 1.005"_s,
+                                                       u"type Text2 1"_s, u"click Command4"_s}
+                                        << u"Label4: 1.01\n"_s;
+    QTest::newRow("form9 carry into a new digit")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 9.995"_s, u"type Text2 1"_s,
+                       u"click Command4"_s}
+        << u"Label4: 10.00\n"_s;
+    QTest::newRow("form9 negative rounding to zero")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 -0.001"_s, u"type Text2 1"_s,
+                       u"click Command4"_s}
+        << u"Label4: 0.00\n"_s;
+    QTest::newRow("form9 large quotient")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 150000000000000000"_s, u"type Text2 1"_s,
+                       u"click Command4"_s}
+        << u"Label4: 150000000000000000.00\n"_s;
+    QTest::newRow("form9 a quotient then a sum")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 7"_s, u"type Text2 2"_s, u"click Command4"_s,
+                       u"click Command1"_s}
+        << u"Label4: 9\n"_s;
+    QTest::newRow("form9 clear") << u"form9"_s
+                                 << QStringList{u"tick Timer1"_s, u"type Text1 12"_s,
+                                                u"type Text2 5"_s, u"click Command1"_s,
+                                                u"click Command5"_s}
+                                 << u"Label4: \nLabel5"_s;
+    QTest::newRow("form9 clear focuses Text1")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 12"_s, u"type Text2 5"_s, u"click Command1"_s,
+                       u"click Command5"_s}
+        << u"focus: Text1"_s;
+    QTest::newRow("form9 clear then divide")
+        << u"form9"_s << QStringList{u"tick Timer1"_s,    u"type Text1 12"_s,  u"type Text2 5"_s,
+                                     u"click Command1"_s, u"click Command5"_s, u"click Command4"_s}
+        << u"เกิดข้อผิดพลาด | หารด้วยศูนย์ไม่ได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 5 / 0") << u"form9"_s
+                                 << QStringList{u"tick Timer1"_s, u"type Text1 5"_s,
+                                                u"type Text2 0"_s, u"click Command4"_s}
+                                 << u"เกิดข้อผิดพลาด | หารด้วยศูนย์ไม่ได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 5 / empty")
+        << u"form9"_s << QStringList{u"tick Timer1"_s, u"type Text1 5"_s, u"click Command4"_s}
+        << u"เกิดข้อผิดพลาด | หารด้วยศูนย์ไม่ได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 sum overflows")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 1e308"_s, u"type Text2 1e308"_s,
+                       u"click Command1"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 difference overflows")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 -1e308"_s, u"type Text2 1e308"_s,
+                       u"click Command2"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 product overflows")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 1e308"_s, u"type Text2 10"_s,
+                       u"click Command3"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 quotient overflows")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 1e308"_s, u"type Text2 1e-10"_s,
+                       u"click Command4"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 typed number overflows")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 1e309"_s, u"type Text2 5"_s,
+                       u"click Command1"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 typed dividend overflows before dividing by 0")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 1e309"_s, u"type Text2 0"_s,
+                       u"click Command4"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 typed divisor overflows")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 5"_s, u"type Text2 1e309"_s,
+                       u"click Command4"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form9 failure keeps the result")
+        << u"form9"_s << QStringList{u"tick Timer1"_s,    u"type Text1 12"_s,    u"type Text2 12"_s,
+                                     u"click Command1"_s, u"key Text2 Ctrl+A"_s, u"type Text2 0"_s,
+                                     u"click Command4"_s}
+        << u"Label4: 24\n"_s;
+    QTest::newRow("form9 exit") << u"form9"_s << QStringList{u"tick Timer1"_s, u"click Command6"_s}
+                                << u"closed"_s;
 
     // form10
 
