@@ -730,6 +730,68 @@ void TestTwins::sameBehaviour_data()
                                 << u"closed"_s;
 
     // form10
+    QTest::newRow("form10 7") << u"form10"_s << QStringList{u"type Text1 7"_s, u"click Command2"_s}
+                              << u"7 x 12 => 84\n"_s;
+    QTest::newRow("form10 empty") << u"form10"_s << QStringList{u"click Command2"_s}
+                                  << u"0 x 12 => 0\n"_s;
+    QTest::newRow("form10 2.5") << u"form10"_s
+                                << QStringList{u"type Text1 2.5"_s, u"click Command2"_s}
+                                << u"2.5 x 3 => 7.5\n"_s;
+    QTest::newRow("form10 -3") << u"form10"_s
+                               << QStringList{u"type Text1 -3"_s, u"click Command2"_s}
+                               << u"-3 x 12 => -36\n"_s;
+    QTest::newRow("form10 abc") << u"form10"_s
+                                << QStringList{u"type Text1 abc"_s, u"click Command2"_s}
+                                << u"0 x 1 => 0\n"_s;
+    QTest::newRow("form10 12abc") << u"form10"_s
+                                  << QStringList{u"type Text1 12abc"_s, u"click Command2"_s}
+                                  << u"12 x 12 => 144\n"_s;
+    QTest::newRow("form10 007") << u"form10"_s
+                                << QStringList{u"type Text1 007"_s, u"click Command2"_s}
+                                << u"7 x 1 => 7\n"_s;
+    QTest::newRow("form10 0.00001")
+        << u"form10"_s << QStringList{u"type Text1 0.00001"_s, u"click Command2"_s}
+        << u"0.00001 x 3 => 0.00003\n"_s;
+    QTest::newRow("form10 1E+15") << u"form10"_s
+                                  << QStringList{u"type Text1 1e15"_s, u"click Command2"_s}
+                                  << u"1E+15 x 2 => 2E+15\n"_s;
+    QTest::newRow("form10 overflow keeps the lines written")
+        << u"form10"_s << QStringList{u"type Text1 2e307"_s, u"click Command2"_s}
+        << u"2E+307 x 8 => 1.6E+308\n"_s;
+    QTest::newRow("form10 computing twice shows one table")
+        << u"form10"_s << QStringList{u"type Text1 7"_s, u"click Command2"_s, u"click Command2"_s}
+        << u"Text2: 7 x 1 => 7\n"_s;
+    QTest::newRow("form10 table box is read-only")
+        << u"form10"_s
+        << QStringList{u"type Text1 3"_s, u"click Command2"_s, u"click Text2"_s, u"type Text2 99"_s,
+                       u"key Text2 Backspace"_s}
+        << u"3 x 12 => 36\n"_s;
+    QTest::newRow("form10 editing after a table")
+        << u"form10"_s
+        << QStringList{u"type Text1 7"_s, u"click Command2"_s, u"type Text1 5"_s,
+                       u"click Command2"_s}
+        << u"75 x 12 => 900\n"_s;
+    QTest::newRow("form10 clear") << u"form10"_s
+                                  << QStringList{u"type Text1 7"_s, u"click Command2"_s,
+                                                 u"click Command1"_s}
+                                  << u"Text2: \nfocus: Text1"_s;
+    QTest::newRow("form10 clear then compute")
+        << u"form10"_s
+        << QStringList{u"type Text1 7"_s, u"click Command2"_s, u"click Command1"_s,
+                       u"click Command2"_s}
+        << u"0 x 12 => 0\n"_s;
+    QTest::newRow("form10 product overflows")
+        << u"form10"_s << QStringList{u"type Text1 2e307"_s, u"click Command2"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form10 typed number overflows")
+        << u"form10"_s << QStringList{u"type Text1 1e309"_s, u"click Command2"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("form10 a failure after a table")
+        << u"form10"_s
+        << QStringList{u"type Text1 2"_s, u"click Command2"_s, u"key Text1 Ctrl+A"_s,
+                       u"type Text1 1e309"_s, u"click Command2"_s}
+        << u"Text2: \n"_s;
+    QTest::newRow("form10 close") << u"form10"_s << QStringList{u"click Command3"_s} << u"closed"_s;
 
     // Form11
 }
