@@ -794,6 +794,81 @@ void TestTwins::sameBehaviour_data()
     QTest::newRow("form10 close") << u"form10"_s << QStringList{u"click Command3"_s} << u"closed"_s;
 
     // Form11
+    QTest::newRow("Form11 Pen 250")
+        << u"Form11"_s << QStringList{u"type Text1 Pen"_s, u"type Text2 250"_s, u"click Command1"_s}
+        << u"Text3: 17.5\nText4:   สินค้า  Pen\n ราคารวมภาษี  267.5  บาท"_s;
+    QTest::newRow("Form11 1000") << u"Form11"_s
+                                 << QStringList{u"type Text1 Pen"_s, u"type Text2 1000"_s,
+                                                u"click Command1"_s}
+                                 << u"Text3: 70\nText4:   สินค้า  Pen\n ราคารวมภาษี  1070  บาท"_s;
+    QTest::newRow("Form11 59.5 not rounded")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s, u"type Text2 59.5"_s, u"click Command1"_s}
+        << u"Text3: 4.165\nText4:   สินค้า  Pen\n ราคารวมภาษี  63.665  บาท"_s;
+    QTest::newRow("Form11 -250") << u"Form11"_s
+                                 << QStringList{u"type Text1 Pen"_s, u"type Text2 -250"_s,
+                                                u"click Command1"_s}
+                                 << u"Text3: -17.5\nText4:   สินค้า  Pen\n ราคารวมภาษี  -267.5  บาท"_s;
+    QTest::newRow("Form11 abc is 0")
+        << u"Form11"_s << QStringList{u"type Text1 Pen"_s, u"type Text2 abc"_s, u"click Command1"_s}
+        << u"Text3: 0\nText4:   สินค้า  Pen\n ราคารวมภาษี  0  บาท"_s;
+    QTest::newRow("Form11 12abc is 12")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s, u"type Text2 12abc"_s, u"click Command1"_s}
+        << u"Text3: 0.84\nText4:   สินค้า  Pen\n ราคารวมภาษี  12.84  บาท"_s;
+    QTest::newRow("Form11 a tax below 1E-04")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s, u"type Text2 0.001"_s, u"click Command1"_s}
+        << u"Text3: 0.00007\n"_s;
+    QTest::newRow("Form11 Thai name")
+        << u"Form11"_s
+        << QStringList{u"type Text1 ปากกา"_s, u"type Text2 100"_s, u"click Command1"_s}
+        << u"Text3: 7\nText4:   สินค้า  ปากกา\n ราคารวมภาษี  107  บาท"_s;
+    QTest::newRow("Form11 name of blanks")
+        << u"Form11"_s << QStringList{u"type Text1    "_s, u"type Text2 100"_s, u"click Command1"_s}
+        << u"Text4:   สินค้า     \n ราคารวมภาษี  107  บาท"_s;
+    QTest::newRow("Form11 total overflows")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s, u"type Text2 1.7e308"_s, u"click Command1"_s}
+        << u"Text3: 1.19E+307\n"_s;
+    QTest::newRow("Form11 typed price overflows")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s, u"type Text2 1e309"_s, u"click Command1"_s}
+        << u"เกิดข้อผิดพลาด | ตัวเลขมีค่าเกินขอบเขตที่คำนวณได้ | icon 3 | ตกลง"_s;
+    QTest::newRow("Form11 both empty") << u"Form11"_s << QStringList{u"click Command1"_s}
+                                       << u" คำเตือน  | กรุณากรอกข้อมูลให้ครบ | icon 2 | ตกลง"_s;
+    QTest::newRow("Form11 name empty")
+        << u"Form11"_s << QStringList{u"type Text2 250"_s, u"click Command1"_s}
+        << u"focus: Text1"_s;
+    QTest::newRow("Form11 price empty")
+        << u"Form11"_s << QStringList{u"type Text1 Pen"_s, u"click Command1"_s}
+        << u"focus: Text2"_s;
+    QTest::newRow("Form11 computing twice repeats nothing")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s, u"type Text2 250"_s, u"click Command1"_s,
+                       u"click Command1"_s}
+        << u"Text3: 17.5\nText4:   สินค้า  Pen\n ราคารวมภาษี  267.5  บาท"_s;
+    QTest::newRow("Form11 a warning computes nothing")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Book"_s,  u"type Text2 100"_s,      u"click Command1"_s,
+                       u"key Text1 Ctrl+A"_s, u"key Text1 Backspace"_s, u"click Command1"_s}
+        << u"Text3: 7\nText4:   สินค้า  Book\n ราคารวมภาษี  107  บาท"_s;
+    QTest::newRow("Form11 result boxes are read-only")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s,     u"type Text2 250"_s, u"click Command1"_s,
+                       u"type Text3 9"_s,       u"click Text4"_s,    u"type Text4 9"_s,
+                       u"key Text4 Backspace"_s}
+        << u"Text3: 17.5\nText4:   สินค้า  Pen\n ราคารวมภาษี  267.5  บาท"_s;
+    QTest::newRow("Form11 restart") << u"Form11"_s
+                                    << QStringList{u"type Text1 Pen"_s, u"type Text2 250"_s,
+                                                   u"click Command1"_s, u"click Command2"_s}
+                                    << u"Text1: \nText2: \nText3: \nText4: \nfocus: Text1"_s;
+    QTest::newRow("Form11 restart then compute warns")
+        << u"Form11"_s
+        << QStringList{u"type Text1 Pen"_s, u"type Text2 250"_s, u"click Command1"_s,
+                       u"click Command2"_s, u"click Command1"_s}
+        << u" คำเตือน  | กรุณากรอกข้อมูลให้ครบ | icon 2 | ตกลง"_s;
+    QTest::newRow("Form11 close") << u"Form11"_s << QStringList{u"click Command3"_s} << u"closed"_s;
 }
 
 void TestTwins::sameBehaviour()
