@@ -660,6 +660,16 @@ void TestTwins::sameBehaviour_data()
         << QStringList{u"tick Timer1"_s, u"type Text1 150000000000000000"_s, u"type Text2 1"_s,
                        u"click Command4"_s}
         << u"Label4: 150000000000000000.00\n"_s;
+    QTest::newRow("form9 quotient past 15 digits")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 123456789012345678"_s, u"type Text2 1"_s,
+                       u"click Command4"_s}
+        << u"Label4: 123456789012346000.00\n"_s;
+    QTest::newRow("form9 quotient near the largest")
+        << u"form9"_s
+        << QStringList{u"tick Timer1"_s, u"type Text1 1e307"_s, u"type Text2 1"_s,
+                       u"click Command4"_s}
+        << u"Label4: 1"_s + QString(307, u'0') + u".00\n"_s;
     QTest::newRow("form9 a quotient then a sum")
         << u"form9"_s
         << QStringList{u"tick Timer1"_s, u"type Text1 7"_s, u"type Text2 2"_s, u"click Command4"_s,

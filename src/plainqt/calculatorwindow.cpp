@@ -91,15 +91,24 @@ QString numberText(double value)
 
 // ความต่าง: QString::number(x, 'f', 2) ปัดค่าฐานสองที่ double เก็บไว้ 1.005 จึงได้ 1.00
 // ตัวอย่างปัดเลข 15 หลักที่เห็น และปัดครึ่งหนึ่งออกจากศูนย์ จึงได้ 1.01
-// โค้ดนี้จึงปัดค่าคูณ 100 เป็น 15 หลักก่อน แล้วปัดเป็นจำนวนเต็มและใส่จุดหน้าสองหลักสุดท้าย
+// โค้ดนี้จึงเขียนค่าคูณ 100 เป็นจำนวนเต็มจากเลข 15 หลักนั้น แล้วใส่จุดหน้าสองหลักสุดท้าย
 QString twoDecimals(double value)
 {
-    const double hundredths = QString::number(value * 100, 'g', 15).toDouble();
-    // 'f' ที่ 0 ตำแหน่งปัดครึ่งหนึ่งออกจากศูนย์: 100.5 เป็น 101
-    QString digits = QString::number(qAbs(hundredths), 'f', 0).rightJustified(3, '0');
-    digits.insert(digits.size() - 2, '.');
+    // เลข 15 หลักของค่า เช่น 1.5e17 เป็น "1.50000000000000e+17"
+    const QString written = QString::number(qAbs(value), 'e', 14);
+    const int exponent = written.section('e', 1).toInt();
+    QString hundredths;
+    if (exponent >= 13) {
+        // ทั้ง 15 หลักอยู่หน้าหลักที่สองหลังจุด จึงต่อศูนย์จนถึงหลักนั้น
+        hundredths = written.left(1) + written.mid(2, 14) + QString(exponent - 12, '0');
+    } else {
+        // 'f' ที่ 0 ตำแหน่งปัดครึ่งหนึ่งออกจากศูนย์: 100.5 เป็น 101
+        const double rounded = QString::number(qAbs(value) * 100, 'g', 15).toDouble();
+        hundredths = QString::number(rounded, 'f', 0).rightJustified(3, '0');
+    }
+    hundredths.insert(hundredths.size() - 2, '.');
     // ตัวอย่างไม่เขียน -0.00
-    return (hundredths < 0 && digits != "0.00" ? "-" : "") + digits;
+    return (value < 0 && hundredths != "0.00" ? "-" : "") + hundredths;
 }
 
 // กล่องแจ้งข้อความที่ตัวอย่างเปิดเมื่อคำนวณไม่ได้
