@@ -392,7 +392,7 @@ void TestExercises::evidence()
     QCOMPARE(evidence.whyNot(exercise, live), why);
     QCOMPARE(evidence.holds(exercise, live), why.isEmpty());
     evidence.clear();
-    QVERIFY(!evidence.holds(exercise, live) || run.changes.isEmpty() && run.calls.isEmpty());
+    QVERIFY(!evidence.holds(exercise, live) || (run.changes.isEmpty() && run.calls.isEmpty()));
 }
 
 QTEST_GUILESS_MAIN(TestExercises)
