@@ -36,9 +36,10 @@ TwinPage::TwinPage(Lesson &lesson, QWidget *parent) : QWidget(parent), m_lesson(
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_files, 1);
+    // Where the lesson is short of room, the code keeps the most of it.
+    layout->addWidget(m_files, 3);
     layout->addWidget(heading);
-    layout->addWidget(m_differences);
+    layout->addWidget(m_differences, 1);
     layout->addWidget(m_saveButton, 0, Qt::AlignLeft);
 
     connect(&m_lesson, &Lesson::controlChosen, this, &TwinPage::markChosen);
