@@ -17,7 +17,9 @@ ExerciseList::ExerciseList(Lesson &lesson, QWidget *parent) : QWidget(parent)
     m_list->setModel(tracker);
     auto *heading = new StaticTextLabel(QStringLiteral("แบบฝึกหัด"), this);
     heading->setBuddy(m_list);
-    m_restart = new QPushButton(QStringLiteral("เริ่มใหม่"), this);
+    // Not "เริ่มใหม่": three samples have a button of that caption, which a
+    // learner told to press it might take this one for.
+    m_restart = new QPushButton(QStringLiteral("ล้างเครื่องหมาย"), this);
     m_restart->setAccessibleDescription(QStringLiteral("ล้างเครื่องหมายของแบบฝึกหัดที่ทำแล้ว"));
     connect(m_restart, &QPushButton::clicked, tracker, &ExerciseTracker::restart);
 
