@@ -14,34 +14,12 @@ int px(int twips)
     return (twips + 7) / 15;
 }
 
-QColor colour(quint32 value)
-{
-    const QPalette palette = QApplication::palette();
-    switch (value) {
-    case 0x80000005:
-        return palette.color(QPalette::Base);
-    case 0x8000000F:
-        return palette.color(QPalette::Button);
-    case 0x8000000D:
-        return palette.color(QPalette::Highlight);
-    case 0x80000014:
-        return palette.color(QPalette::Light);
-    case 0x80000018:
-        return palette.color(QPalette::ToolTipBase);
-    }
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
-
-QWidget *window(const char *name, const char *title, int width, int height, int left = -1,
-                int top = -1)
+QWidget *window(const char *name, const char *title, int width, int height)
 {
     QWidget *window = new QWidget;
     window->setObjectName(name);
     window->setWindowTitle(QString::fromUtf8(title));
-    if (left < 0)
-        window->resize(px(width), px(height));
-    else
-        window->setGeometry(px(left), px(top), px(width), px(height));
+    window->resize(px(width), px(height));
     return window;
 }
 
@@ -55,21 +33,11 @@ T *place(T *widget, const char *name, int left, int top, int width, int height)
 
 // Sizes in points are taken at 96 dots per inch, as the layout tables mean
 // them, whatever the screen's resolution.
-void font(QWidget *widget, double points, bool bold = false, bool italic = false)
+void font(QWidget *widget, double points)
 {
     QFont font = widget->font();
     font.setPixelSize(qRound(points * 96 / 72));
-    font.setBold(bold);
-    font.setItalic(italic);
     widget->setFont(font);
-}
-
-void background(QWidget *widget, quint32 value, QPalette::ColorRole role = QPalette::Window)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour(value));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 QPushButton *button(QWidget *parent, const char *name, const char *caption, int left, int top,
@@ -83,19 +51,19 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
     return place(button, name, left, top, width, height);
 }
 
+// A centred label, opaque on the button face as the table's labels are.
 QLabel *label(QWidget *parent, const char *name, const char *caption, int left, int top, int width,
-              int height, bool centred = false, bool border = false)
+              int height)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(caption));
     label->setFocusPolicy(Qt::NoFocus);
-    // Labels are opaque, on the button face, unless made see-through.
-    background(label, 0x8000000F);
-    if (centred)
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    if (border)
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return place(label, name, left, top, width, height);
 }
 
@@ -122,7 +90,7 @@ QWidget *menu()
         previous = b;
         first = first ? first : b;
     }
-    font(label(w, "Label1", "ตัวอย่างโปรแกรม", 840, 600, 4935, 855, true), 24);
+    font(label(w, "Label1", "ตัวอย่างโปรแกรม", 840, 600, 4935, 855), 24);
     first->setFocus();
     return w;
 }
